@@ -1,0 +1,27 @@
+#pragma once
+// The game's one persistent key-value store, "LocalSave": values keep their type (truth value, whole
+// number, text), a key never saved is absent, and every save is on disk when it returns.
+#include <string_view>
+
+#include "runtime/store/KeyValueStore.h"
+#include "runtime/store/StoreValue.h"
+
+class LocalSaver {
+ public:
+  // The store, opened on first use in the per-user data folder.
+  static LocalSaver& instance();
+
+  // Stores the value (true, 5, "text", ...), replacing any earlier value of any type.
+  void save(std::string_view key, const rt::StoreValue& value);
+  // The value with its stored type, or absent; rt::storedNumber reads a number saved as either form.
+  rt::StoredValue getValue(std::string_view key) const;
+  // Erases every key.
+  void clear();
+
+  LocalSaver(const LocalSaver&) = delete;
+  LocalSaver& operator=(const LocalSaver&) = delete;
+
+ private:
+  LocalSaver();
+  rt::KeyValueStore m_store;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A persistent key-value store in one SQLite file. Every save is committed to disk before it returns,
+// so a process killed at any moment loses no save it had finished. Values keep their type.
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "runtime/store/StoreValue.h"
+
+namespace rt {
+
+class KeyValueStore {
+ public:
+  // Opens or creates the store in `file`, making its folder when needed. A damaged file is traced,
+  // renamed aside (file + ".damaged-<UTC time>") and replaced by an empty store. When the location
+  // cannot be written the store is traced and kept in memory (with what it could still read).
+  explicit KeyValueStore(const std::filesystem::path& file);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // Stores the value, replacing any earlier value of any type. Keys are case-sensitive.
+  void save(std::string_view key, const StoreValue& value);
+  // The value with its stored type, or absent when the key was never saved.
+  StoredValue get(std::string_view key) const;
+  // Erases every key.
+  void clear();
+
+ private:
+  class Db;
+  std::unique_ptr<Db> m_db;
+};
+
+}  // namespace rt
