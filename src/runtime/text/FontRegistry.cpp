@@ -1,0 +1,75 @@
+#include "runtime/text/FontRegistry.h"
+
+#include <utility>
+
+#include "runtime/trace/Trace.h"
+
+namespace rt {
+
+FontRegistry& FontRegistry::instance() {
+  static FontRegistry registry;
+  return registry;
+}
+
+FontRegistry::FontRegistry() : folder_(std::string(KV_SOURCE_DIR) + "/resource/fonts") {}
+
+void FontRegistry::setFontFolder(std::string folder) {
+  folder_ = std::move(folder);
+  builtInsLoaded_ = false;
+  families_.erase(kDefaultFamily);
+  families_.erase(kChineseFamily);
+  ++generation_;
+}
+
+std::shared_ptr<FontFace> FontRegistry::openTraced(const std::string& family, const std::string& path, int index) {
+  std::string error;
+  auto face = FontFace::open(path, index, &error);
+  if (!face) tracef("font: cannot use ", path, " for \"", family, "\": ", error);
+  return face;
+}
+
+void FontRegistry::loadBuiltIns() {
+  if (builtInsLoaded_) return;
+  builtInsLoaded_ = true;
+  Family sans{openTraced(kDefaultFamily, folder_ + "/DejaVuSans.ttf", 0),
+              openTraced(kDefaultFamily, folder_ + "/DejaVuSans-Bold.ttf", 0)};
+  if (!sans.regular) sans.regular = sans.bold;
+  if (!sans.bold) sans.bold = sans.regular;
+  if (sans.regular) families_.insert_or_assign(kDefaultFamily, sans);
+  if (auto cjk = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0))
+    families_.insert_or_assign(kChineseFamily, Family{cjk, cjk});
+  ++generation_;
+}
+
+bool FontRegistry::registerFile(const std::string& family, const std::string& path) {
+  auto face = openTraced(family, path, 0);
+  if (!face) return false;
+  families_.insert_or_assign(family, Family{face, face});
+  missingTraced_.erase(family);
+  ++generation_;
+  return true;
+}
+
+const FontRegistry::Family* FontRegistry::find(std::string_view family) const {
+  auto it = families_.find(family);
+  return it == families_.end() ? nullptr : &it->second;
+}
+
+bool FontRegistry::has(std::string_view family) const { return find(family) != nullptr; }
+
+std::shared_ptr<FontFace> FontRegistry::faceFor(std::string_view family, bool bold, std::u32string_view text) {
+  loadBuiltIns();
+  const Family* chosen = find(family);
+  if (!chosen) {
+    if (!family.empty() && missingTraced_.emplace(family).second)
+      tracef("font: no family \"", family, "\", drawing it in ", kDefaultFamily);
+    chosen = find(kDefaultFamily);
+  }
+  std::shared_ptr<FontFace> face = chosen ? (bold ? chosen->bold : chosen->regular) : nullptr;
+  const Family* cjk = find(kChineseFamily);
+  if (face && face->covers(text)) return face;
+  if (cjk && cjk->regular->covers(text)) return cjk->regular;
+  return face ? face : (cjk ? cjk->regular : nullptr);
+}
+
+}  // namespace rt
