@@ -30,6 +30,8 @@ class Scheduler {
   TaskId onFrame(const Owner& owner, std::function<void(double dtMs)> fn);  // each frame until cancelled
 
   void cancel(TaskId id);
+  // Whether the task is still scheduled (a one-shot that has run, or a cancelled task, is not).
+  bool pending(TaskId id) const { return id != 0 && tasks_.count(id) != 0; }
   void cancelAll(const Owner& owner);
 
   // Runs every task due at now(): timers in order of due time, then creation; then the frame if due.

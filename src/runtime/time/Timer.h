@@ -24,7 +24,7 @@ class Timer {
   // Stops and sets currentCount back to 0.
   void reset();
 
-  bool running() const { return task_ != 0; }
+  bool running() const { return Scheduler::instance().pending(task_); }
   int currentCount() const { return count_; }
   double delay() const { return delayMs_; }
   // A new delay restarts the wait of a running timer. A delay of 0 or less is traced and refused.
