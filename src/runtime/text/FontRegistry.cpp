@@ -41,13 +41,13 @@ void FontRegistry::loadBuiltIns() {
   ++generation_;
 }
 
-bool FontRegistry::registerFile(const std::string& family, const std::string& path) {
+std::shared_ptr<const Font> FontRegistry::registerFile(const std::string& family, const std::string& path) {
   auto face = openTraced(family, path, 0);
-  if (!face) return false;
+  if (!face) return nullptr;
   families_.insert_or_assign(family, Family{face, face});
   missingTraced_.erase(family);
   ++generation_;
-  return true;
+  return std::make_shared<const Font>(family, face);
 }
 
 const FontRegistry::Family* FontRegistry::find(std::string_view family) const {

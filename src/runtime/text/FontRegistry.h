@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text/Font.h"
 #include "runtime/text/FontFace.h"
 
 namespace rt {
@@ -16,9 +17,9 @@ class FontRegistry {
  public:
   static FontRegistry& instance();
 
-  // Makes `family` name the font in the file (for regular and bold text). False, with a trace line,
-  // when the file is missing or broken; the family then keeps what it had (or falls back).
-  bool registerFile(const std::string& family, const std::string& path);
+  // Makes `family` name the font in the file (for regular and bold text); registering again replaces
+  // it. Null, with a trace line, when the file is missing or broken: the family keeps what it had.
+  std::shared_ptr<const Font> registerFile(const std::string& family, const std::string& path);
   bool has(std::string_view family) const;
 
   // The face that draws `text` in `family`: the family's face, else (traced once per family) the

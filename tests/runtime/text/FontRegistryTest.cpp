@@ -95,7 +95,9 @@ TEST_F(FontRegistryTest, AMissingFamilyIsTracedOnce) {
 TEST_F(FontRegistryTest, RegisteringTwiceIsHarmless) {
   const auto before = registry.generation();
   ASSERT_TRUE(registry.registerFile("Numbers", kFonts + "/CifrolaNumberFont.ttf"));
-  ASSERT_TRUE(registry.registerFile("Numbers", kFonts + "/CifrolaNumberFont.ttf"));
+  const auto again = registry.registerFile("Numbers", kFonts + "/CifrolaNumberFont.ttf");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->fontName(), "Numbers");
   EXPECT_GT(registry.generation(), before);
   EXPECT_EQ(registry.faceFor("Numbers", false, U"42")->familyName(), "Comfortaa");
 }
