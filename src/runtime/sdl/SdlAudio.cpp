@@ -1,0 +1,229 @@
+#include "runtime/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <utility>
+
+#include "runtime/audio/EmbeddedSounds.h"
+#include "runtime/trace/Trace.h"
+
+namespace rt {
+
+namespace {
+// The one open mixer; its callbacks are plain functions. Set and cleared on the app's thread while
+// the callbacks are unhooked, so the mixer never sees a stale pointer.
+SdlAudio* g_open = nullptr;
+std::atomic<Uint32> g_wakeEvent{0};
+
+int mixVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::shared_ptr<SdlAudio> SdlAudio::open() {
+  if (g_open) {
+    trace("audio: the mixer is already open");
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    tracef("audio: no audio device (", SDL_GetError(), "); sounds are silent");
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    tracef("audio: cannot open the audio device (", Mix_GetError(), "); sounds are silent");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::shared_ptr<SdlAudio> audio(new SdlAudio());
+  Uint16 format = 0;
+  int outChannels = 0;
+  Mix_QuerySpec(&audio->freq_, &format, &outChannels);
+  audio->frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * outChannels;
+  Mix_AllocateChannels(kMaxEffects);
+  if (g_wakeEvent == 0) g_wakeEvent = SDL_RegisterEvents(1);
+  g_open = audio.get();
+  Mix_ChannelFinished(&SdlAudio::onMixerChannelDone);
+  Mix_HookMusicFinished(&SdlAudio::onMixerMusicDone);
+  return audio;
+}
+
+SdlAudio::~SdlAudio() {
+  Mix_ChannelFinished(nullptr);
+  Mix_HookMusicFinished(nullptr);
+  g_open = nullptr;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [id, e] : effects_) Mix_FreeChunk(e.part);
+  for (auto& [name, chunk] : chunks_) {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  if (track_) Mix_FreeMusic(track_);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Uint32 SdlAudio::wakeEvent() { return g_wakeEvent; }
+
+void SdlAudio::onMixerChannelDone(int slot) {
+  if (g_open) g_open->queueEnd(slot);
+}
+
+void SdlAudio::onMixerMusicDone() {
+  if (g_open) g_open->queueEnd(-1);
+}
+
+void SdlAudio::queueEnd(int slot) {
+  {
+    std::lock_guard<std::mutex> lock(doneMutex_);
+    done_.push_back(slot);
+  }
+  SDL_Event wake{};
+  wake.type = g_wakeEvent;
+  SDL_PushEvent(&wake);
+}
+
+// Every start reports exactly one "done" (a natural end or a halt), in order per slot, so the n-th
+// report of a slot belongs to the n-th play started on it; a play marked stopped ends silently.
+void SdlAudio::deliverEnds() {
+  std::vector<int> done;
+  {
+    std::lock_guard<std::mutex> lock(doneMutex_);
+    done.swap(done_);
+  }
+  for (const int slot : done) {
+    if (slot < 0) {
+      if (musicPlays_.empty()) continue;
+      const auto [id, stopped] = musicPlays_.front();
+      musicPlays_.pop_front();
+      if (id == music_) music_ = 0;
+      if (!stopped) channelEnded(id);
+      continue;
+    }
+    auto& plays = slotPlays_[slot];
+    if (plays.empty()) continue;
+    const ChannelId id = plays.front();
+    plays.pop_front();
+    auto it = effects_.find(id);
+    if (it == effects_.end()) continue;
+    const bool stopped = it->second.stopped;
+    Mix_FreeChunk(it->second.part);
+    effects_.erase(it);
+    if (!stopped) channelEnded(id);
+  }
+}
+
+bool SdlAudio::loadMusic(const std::string& path) {
+  unloadMusic();
+  track_ = Mix_LoadMUS(resourceFile(path).c_str());
+  return track_ != nullptr;
+}
+
+void SdlAudio::unloadMusic() {
+  stop(music_);
+  if (track_) Mix_FreeMusic(track_);
+  track_ = nullptr;
+}
+
+ChannelId SdlAudio::playMusic(double fromMs, double volume) {
+  stop(music_);
+  if (!track_) return 0;
+  Mix_VolumeMusic(mixVolume(volume));
+  if (Mix_FadeInMusicPos(track_, 0, 0, std::max(0.0, fromMs) / 1000.0) != 0) {
+    tracef("audio: cannot play the music (", Mix_GetError(), ")");
+    return 0;
+  }
+  music_ = nextId_++;
+  musicPlays_.emplace_back(music_, false);
+  return music_;
+}
+
+Mix_Chunk* SdlAudio::decoded(std::string_view name) {
+  auto it = chunks_.find(name);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  if (auto bytes = EmbeddedSounds::find(name)) {
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!chunk) tracef("audio: cannot decode the effect ", name, " (", Mix_GetError(), ")");
+  } else {
+    tracef("audio: no effect named ", name);
+  }
+  chunks_.emplace(std::string(name), chunk);
+  return chunk;
+}
+
+double SdlAudio::chunkMs(Uint32 bytes) const {
+  return frameBytes_ > 0 && freq_ > 0 ? static_cast<double>(bytes / static_cast<Uint32>(frameBytes_)) * 1000.0 / freq_ : 0;
+}
+
+ChannelId SdlAudio::playEffect(std::string_view name, double fromMs, double volume, int loops) {
+  Mix_Chunk* whole = decoded(name);
+  if (!whole) return 0;
+  const auto frame = static_cast<Uint32>(frameBytes_);
+  const Uint32 offset = frame * static_cast<Uint32>(std::max(0.0, fromMs) * freq_ / 1000.0);
+  if (offset >= whole->alen) return 0;  // nothing of the effect is left to play
+  // Each play gets a chunk of its own over the decoded samples: its start point and its volume.
+  Mix_Chunk* part = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+  if (!part) return 0;
+  Mix_VolumeChunk(part, mixVolume(volume));
+  const int repeats = std::max(0, loops - 1);
+  int slot = Mix_PlayChannel(-1, part, repeats);
+  if (slot < 0) {
+    const int oldest = Mix_GroupOldest(-1);
+    if (oldest >= 0 && !slotPlays_[oldest].empty()) stop(slotPlays_[oldest].back());
+    slot = Mix_PlayChannel(-1, part, repeats);
+  }
+  if (slot < 0) {
+    tracef("audio: cannot play the effect ", name, " (", Mix_GetError(), ")");
+    Mix_FreeChunk(part);
+    return 0;
+  }
+  const ChannelId id = nextId_++;
+  effects_.emplace(id, Effect{slot, part, std::max(0.0, fromMs), chunkMs(part->alen), SDL_GetTicks64(), false});
+  slotPlays_[slot].push_back(id);
+  return id;
+}
+
+void SdlAudio::stop(ChannelId id) {
+  if (id == 0) return;
+  if (id == music_) {
+    for (auto& play : musicPlays_) {
+      if (play.first == id) play.second = true;
+    }
+    music_ = 0;
+    Mix_HaltMusic();
+    channelGone(id);
+    return;
+  }
+  auto it = effects_.find(id);
+  if (it == effects_.end() || it->second.stopped) return;
+  it->second.stopped = true;
+  // Halt the slot only while this play is the newest on it; a later play there is someone else's.
+  const auto& plays = slotPlays_[it->second.slot];
+  if (!plays.empty() && plays.back() == id) Mix_HaltChannel(it->second.slot);
+  channelGone(id);
+}
+
+void SdlAudio::setVolume(ChannelId id, double volume) {
+  if (id != 0 && id == music_) {
+    Mix_VolumeMusic(mixVolume(volume));
+    return;
+  }
+  auto it = effects_.find(id);
+  if (it != effects_.end() && !it->second.stopped) Mix_VolumeChunk(it->second.part, mixVolume(volume));
+}
+
+double SdlAudio::position(ChannelId id) const {
+  if (id != 0 && id == music_) {
+    const double seconds = Mix_GetMusicPosition(track_);
+    return seconds > 0 ? seconds * 1000.0 : 0;
+  }
+  auto it = effects_.find(id);
+  if (it == effects_.end() || it->second.stopped) return 0;
+  const Effect& e = it->second;
+  const auto elapsed = static_cast<double>(SDL_GetTicks64() - e.startTicks);
+  return e.fromMs + (e.passMs > 0 ? std::fmod(elapsed, e.passMs) : 0);
+}
+
+}  // namespace rt

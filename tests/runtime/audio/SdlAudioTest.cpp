@@ -1,0 +1,83 @@
+// The SDL_mixer backend on SDL's dummy driver: the mixer runs in real time without a sound card, so
+// these tests wait (briefly, bounded) for the mixer thread to report ends.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "runtime/sdl/SdlAudio.h"
+
+namespace {
+
+struct Listener : rt::Owner {
+  int ends = 0;
+  void onEnd() { ++ends; }
+};
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio_ = rt::SdlAudio::open();
+    if (!audio_) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+  }
+  // Delivers ends until `done` holds or two seconds pass.
+  template <class F>
+  bool pumpUntil(F done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+      SDL_Delay(10);
+      audio_->deliverEnds();
+    }
+    return done();
+  }
+  // Gives the mixer a few buffers' time to report anything it would report.
+  void settle() {
+    for (int i = 0; i < 15; ++i) {
+      SDL_Delay(10);
+      audio_->deliverEnds();
+    }
+  }
+  std::shared_ptr<rt::SdlAudio> audio_;
+};
+
+TEST_F(SdlAudioTest, EachEffectReportsItsOwnEndOnTheCallingThreadAndAStopReportsNone) {
+  Listener a, b;
+  const rt::ChannelId first = audio_->playEffect("number", 0, 1, 0);   // 35 ms
+  const rt::ChannelId second = audio_->playEffect("cheer", 0, 1, 0);   // 1.9 s
+  ASSERT_NE(first, 0u);
+  ASSERT_NE(second, 0u);
+  audio_->listenForEnd(first, rt::Handler<>(&a, &Listener::onEnd));
+  audio_->listenForEnd(second, rt::Handler<>(&b, &Listener::onEnd));
+  EXPECT_EQ(a.ends, 0);  // never before the host delivers
+  EXPECT_TRUE(pumpUntil([&] { return a.ends == 1; }));
+  EXPECT_EQ(b.ends, 0);
+  audio_->stop(second);
+  settle();
+  EXPECT_EQ(b.ends, 0);
+}
+
+TEST_F(SdlAudioTest, AnEffectStartedPartWayReportsItsPositionFromTheSoundsStart) {
+  const rt::ChannelId id = audio_->playEffect("cheer", 1000, 0.5, 0);
+  ASSERT_NE(id, 0u);
+  EXPECT_GE(audio_->position(id), 1000);
+  EXPECT_EQ(audio_->playEffect("number", 5000, 1, 0), 0u);  // past its end: nothing to play
+}
+
+TEST_F(SdlAudioTest, StreamsTheTrackFromAPositionAndRefusesAMissingFile) {
+  EXPECT_FALSE(audio_->loadMusic("resource/music/missing.mp3"));
+  EXPECT_EQ(audio_->playMusic(0, 1), 0u);
+  ASSERT_TRUE(audio_->loadMusic("resource/music/background.mp3"));
+  Listener l;
+  const rt::ChannelId id = audio_->playMusic(2000, 0.5);
+  ASSERT_NE(id, 0u);
+  audio_->listenForEnd(id, rt::Handler<>(&l, &Listener::onEnd));
+  EXPECT_GE(audio_->position(id), 1900);
+  audio_->stop(id);
+  settle();
+  EXPECT_EQ(l.ends, 0);
+  EXPECT_EQ(audio_->position(id), 0);
+}
+
+}  // namespace
