@@ -21,6 +21,13 @@ class Event {
   bool bubbles() const { return bubbles_; }
   bool cancelable() const { return cancelable_; }
 
+  // Asks the raiser to skip the event's default action (the back key leaving the app); only a
+  // cancelable event takes the request.
+  void preventDefault() {
+    if (cancelable_) defaultPrevented_ = true;
+  }
+  bool isDefaultPrevented() const { return defaultPrevented_; }
+
   // Set by the dispatch: the object the event was raised on, the one whose listeners run now, and when.
   EventDispatcher* target() const { return target_; }
   EventDispatcher* currentTarget() const { return currentTarget_; }
@@ -31,6 +38,7 @@ class Event {
   std::string type_;
   bool bubbles_ = false;
   bool cancelable_ = false;
+  bool defaultPrevented_ = false;
   EventDispatcher* target_ = nullptr;
   EventDispatcher* currentTarget_ = nullptr;
   EventPhase phase_ = EventPhase::None;
