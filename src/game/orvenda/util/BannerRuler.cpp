@@ -1,0 +1,5 @@
+#include "orvenda/util/BannerRuler.h"
+
+#include "runtime/device/Device.h"
+
+bool BannerRuler::is90DPHeight() { return rt::Device::current().dpi() / ResolutionUnit > Inch720; }

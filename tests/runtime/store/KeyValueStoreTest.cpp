@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "TraceCapture.h"
+#include "runtime/store/KeyValueStore.h"
+
+namespace fs = std::filesystem;
+using rt::KeyValueStore;
+using rt::StoredValue;
+using rt::StoreValue;
+
+namespace {
+
+// A fresh folder under the test data folder for each test.
+class Store : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::path(std::getenv("QUIZCUBE_DATA_DIR")) / name;
+    fs::remove_all(dir_);
+  }
+  fs::path file() const { return dir_ / "LocalSave.sqlite"; }
+  std::vector<fs::path> asideFiles() const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
+    return out;
+  }
+  fs::path dir_;
+};
+
+struct RoundTrip {
+  const char* name;
+  StoreValue value;
+};
+
+class StoreRoundTrip : public Store, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(StoreRoundTrip, KeepsValueAndTypeAcrossAReopen) {
+  { KeyValueStore(file()).save("k", GetParam().value); }
+  KeyValueStore store(file());
+  const StoredValue got = store.get("k");
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->index(), GetParam().value.index());
+  EXPECT_EQ(*got, GetParam().value);
+}
+
+const RoundTrip kRoundTrips[] = {
+    {"True", true},
+    {"False", false},
+    {"Zero", std::int64_t{0}},
+    {"Negative", std::int64_t{-200}},
+    {"Largest", std::numeric_limits<std::int64_t>::max()},
+    {"Smallest", std::numeric_limits<std::int64_t>::min()},
+    {"EmptyText", std::string()},
+    {"NumberAsText", std::string("200")},
+    {"TimeText", std::string("3:07")},
+    {"Utf8Text", std::string("\xe4\xb8\xad\xe6\x96\x87 nickname")},
+    {"TextWithNul", std::string("a\0b", 3)},
+    {"SqlLookingText", std::string("'); DROP TABLE store; --")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, StoreRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Store, AbsentIsDistinctFromEveryValueAndFalseIsPresent) {
+  KeyValueStore store(file());
+  EXPECT_FALSE(store.get("MUSIC_MUTE").has_value());
+  store.save("MUSIC_MUTE", false);
+  ASSERT_TRUE(store.get("MUSIC_MUTE").has_value());
+  EXPECT_EQ(*store.get("MUSIC_MUTE"), StoreValue(false));
+  EXPECT_FALSE(store.get("").has_value());
+}
+
+TEST_F(Store, KeysAreCaseSensitive) {
+  KeyValueStore store(file());
+  store.save("zh-hk", std::string("lower"));
+  store.save("zh-HK", std::string("upper"));
+  EXPECT_EQ(*store.get("zh-hk"), StoreValue(std::string("lower")));
+  EXPECT_EQ(*store.get("zh-HK"), StoreValue(std::string("upper")));
+  EXPECT_FALSE(store.get("ZH-HK").has_value());
+}
+
+TEST_F(Store, ASaveReplacesAValueOfAnotherType) {
+  KeyValueStore store(file());
+  store.save("COIN_RECORD", std::string("200"));
+  store.save("COIN_RECORD", std::int64_t{180});
+  EXPECT_EQ(*store.get("COIN_RECORD"), StoreValue(std::int64_t{180}));
+  store.save("COIN_RECORD", true);
+  EXPECT_EQ(*store.get("COIN_RECORD"), StoreValue(true));
+}
+
+TEST_F(Store, KeysThatLookLikeSqlAreJustKeys) {
+  KeyValueStore store(file());
+  const std::string key = "x' OR '1'='1";
+  store.save(key, std::int64_t{1});
+  EXPECT_FALSE(store.get("x").has_value());
+  EXPECT_EQ(*store.get(key), StoreValue(std::int64_t{1}));
+}
+
+TEST_F(Store, ClearErasesEveryKeyForGood) {
+  {
+    KeyValueStore store(file());
+    store.save("a", true);
+    store.save("b", std::int64_t{2});
+    store.clear();
+    EXPECT_FALSE(store.get("a").has_value());
+  }
+  KeyValueStore again(file());
+  EXPECT_FALSE(again.get("b").has_value());
+  again.save("a", std::int64_t{3});
+  EXPECT_EQ(*again.get("a"), StoreValue(std::int64_t{3}));
+}
+
+// A child saves in a loop and tells the parent after each save returns; the parent kills it without
+// warning. Every save it was told of must be readable by the next process.
+TEST_F(Store, ASaveThatReturnedSurvivesSigkill) {
+  int pipefd[2];
+  ASSERT_EQ(::pipe(pipefd), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipefd[0]);
+    KeyValueStore store(file());
+    for (std::int64_t i = 0; i < 1000000; ++i) {
+      store.save("key_" + std::to_string(i), i);
+      store.save("latest", i);
+      if (::write(pipefd[1], &i, sizeof i) != sizeof i) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  ::close(pipefd[1]);
+  std::int64_t acked = -1, n = 0;
+  while (acked < 300 && ::read(pipefd[0], &n, sizeof n) == sizeof n) acked = n;
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  // Acknowledgements already in the pipe were written after their saves returned.
+  while (::read(pipefd[0], &n, sizeof n) == sizeof n) acked = n;
+  ::close(pipefd[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_GE(acked, 300);
+
+  KeyValueStore store(file());
+  for (std::int64_t i = 0; i <= acked; ++i) ASSERT_EQ(store.get("key_" + std::to_string(i)), StoredValue(i)) << i;
+  const auto latest = std::get<std::int64_t>(*store.get("latest"));
+  EXPECT_GE(latest, acked);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path&)> apply;
+};
+
+class StoreDamaged : public Store, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(StoreDamaged, IsSetAsideAndReplacedByAnEmptyStore) {
+  {
+    fs::create_directories(dir_);
+    KeyValueStore store(file());
+    for (int i = 0; i < 500; ++i) store.save("key_" + std::to_string(i), std::string(200, 'x'));
+  }
+  GetParam().apply(file());
+  const auto damagedSize = fs::file_size(file());
+
+  TraceCapture traces;
+  {
+    KeyValueStore store(file());
+    EXPECT_FALSE(store.get("key_1").has_value());
+    store.save("after", true);
+  }
+  EXPECT_TRUE(traces.has("damaged"));
+  const auto aside = asideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(fs::file_size(aside.front()), damagedSize);
+  KeyValueStore reopened(file());
+  EXPECT_EQ(reopened.get("after"), StoredValue(true));
+}
+
+void overwrite(const fs::path& file, std::uintmax_t at, std::size_t count) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(static_cast<std::streamoff>(at));
+  for (std::size_t i = 0; i < count; ++i) f.put(static_cast<char>(0xA5 ^ (i * 31)));
+}
+
+const Damage kDamages[] = {
+    {"NotADatabase",
+     [](const fs::path& f) {
+       fs::remove(f.string() + "-wal");
+       std::ofstream(f, std::ios::trunc | std::ios::binary) << "this is not a store, just text";
+     }},
+    {"HeaderOverwritten", [](const fs::path& f) { overwrite(f, 0, 100); }},
+    {"PagesOverwritten", [](const fs::path& f) { overwrite(f, 4096, 8192); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreDamaged, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Store, AnUnwritableLocationKeepsTheStoreInMemory) {
+  fs::create_directories(dir_);
+  std::ofstream(dir_ / "blocker") << "a file where the folder should be";
+  TraceCapture traces;
+  KeyValueStore store(dir_ / "blocker" / "LocalSave.sqlite");
+  store.save("PEN_COLOR", std::int64_t{3});
+  EXPECT_EQ(store.get("PEN_COLOR"), StoredValue(std::int64_t{3}));
+  EXPECT_TRUE(traces.has("in memory"));
+}
+
+struct NumberCase {
+  const char* name;
+  StoredValue stored;
+  std::optional<std::int64_t> number;
+};
+
+class StoredNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(StoredNumber, ReadsIntegersAndDecimalText) { EXPECT_EQ(rt::storedNumber(GetParam().stored), GetParam().number); }
+
+const NumberCase kNumbers[] = {
+    {"Integer", StoreValue(std::int64_t{180}), 180},
+    {"DecimalText", StoreValue(std::string("200")), 200},
+    {"NegativeText", StoreValue(std::string("-15")), -15},
+    {"PlusText", StoreValue(std::string("+7")), 7},
+    {"Absent", std::nullopt, std::nullopt},
+    {"Boolean", StoreValue(true), std::nullopt},
+    {"EmptyText", StoreValue(std::string()), std::nullopt},
+    {"TrailingJunk", StoreValue(std::string("12a")), std::nullopt},
+    {"Fraction", StoreValue(std::string("1.5")), std::nullopt},
+    {"LoneSign", StoreValue(std::string("+")), std::nullopt},
+    {"TooLarge", StoreValue(std::string("99999999999999999999")), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredNumber, ::testing::ValuesIn(kNumbers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
