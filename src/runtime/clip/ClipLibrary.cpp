@@ -1,0 +1,255 @@
+#include "runtime/clip/ClipLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "runtime/clip/ClipParser.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "runtime/display/TextMetrics.h"
+#include "runtime/trace/Trace.h"
+
+namespace rt {
+
+namespace {
+
+// Reads a JSON file; traces and gives nothing when it cannot be read or parsed.
+std::optional<ClipJson::Value> readJson(const std::filesystem::path& path, int& faults) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ++faults;
+    tracef("clips: cannot read ", path.string());
+    return std::nullopt;
+  }
+  ClipJson::Value doc = ClipJson::Value::parse(in, nullptr, false);
+  if (doc.is_discarded()) {
+    ++faults;
+    tracef("clips: ", path.filename().string(), ": not valid JSON");
+    return std::nullopt;
+  }
+  return doc;
+}
+
+// Depth-first walk over the symbols placed in symbols; a placement that leads back to a symbol on
+// the walk's path closes a cycle and is removed.
+class CycleBreaker {
+ public:
+  CycleBreaker(std::map<std::string, ClipSymbol, std::less<>>& symbols, int& faults)
+      : symbols_(symbols), faults_(faults) {}
+
+  void run() {
+    for (auto& [name, s] : symbols_) visit(s);
+  }
+
+ private:
+  enum class Mark { Open, Done };
+
+  void visit(ClipSymbol& s) {
+    if (marks_.count(&s)) return;
+    marks_[&s] = Mark::Open;
+    path_.push_back(&s);
+    walk(s, s.items);
+    path_.pop_back();
+    marks_[&s] = Mark::Done;
+  }
+
+  void walk(const ClipSymbol& owner, std::vector<ClipItem>& items) {
+    for (auto it = items.begin(); it != items.end();) {
+      if (it->kind == ClipItem::Kind::Group) walk(owner, it->children);
+      if (it->kind != ClipItem::Kind::Use || !it->target) {
+        ++it;
+        continue;
+      }
+      auto* target = const_cast<ClipSymbol*>(it->target);
+      auto mark = marks_.find(target);
+      if (mark != marks_.end() && mark->second == Mark::Open) {
+        std::string cycle;
+        auto from = std::find(path_.begin(), path_.end(), target);
+        for (; from != path_.end(); ++from) cycle += (*from)->name + " -> ";
+        cycle += target->name;
+        ++faults_;
+        tracef("clips: ", owner.file, ": ", owner.name, ": cycle of placed symbols ", cycle,
+               "; the placement of ", target->name, " is left out");
+        it = items.erase(it);
+        continue;
+      }
+      visit(*target);
+      ++it;
+    }
+  }
+
+  std::map<std::string, ClipSymbol, std::less<>>& symbols_;
+  int& faults_;
+  std::map<const ClipSymbol*, Mark> marks_;
+  std::vector<const ClipSymbol*> path_;
+};
+
+std::shared_ptr<Clip> build(const ClipSymbol& s);
+
+std::shared_ptr<TextField> buildText(const ClipItem& item) {
+  const ClipText& t = item.text;
+  auto field = std::make_shared<TextField>(t.format);
+  field->setMultiline(t.multiline);
+  field->setWordWrap(t.multiline);
+  field->setText(t.content);
+  double dy = 0;
+  if (t.valign != ClipText::VAlign::Top) {
+    auto size = TextMetrics::current().measure(t.content, t.format, t.multiline, t.multiline ? t.w : 0);
+    double room = std::max(0.0, t.h - size.height);
+    dy = t.valign == ClipText::VAlign::Middle ? room / 2 : room;
+  }
+  field->setY(item.y + dy);
+  field->setWidth(t.w);
+  field->setHeight(t.h - dy);
+  return field;
+}
+
+std::shared_ptr<Node> buildItem(const ClipItem& item) {
+  std::shared_ptr<Node> node;
+  switch (item.kind) {
+    case ClipItem::Kind::Shape:
+      node = std::make_shared<Shape>(item.drawing);
+      node->setY(item.y);
+      break;
+    case ClipItem::Kind::Text:
+      node = buildText(item);
+      break;
+    case ClipItem::Kind::Use: {
+      auto clip = build(*item.target);
+      if (item.frame > 0) clip->gotoAndStop(item.frame);
+      clip->setY(item.y);
+      node = clip;
+      break;
+    }
+    case ClipItem::Kind::Group: {
+      auto group = std::make_shared<Container>();
+      for (const auto& c : item.children) group->addChild(buildItem(c));
+      group->setY(item.y);
+      node = group;
+      break;
+    }
+  }
+  node->setName(item.name);
+  node->setX(item.x);
+  if (item.scaleX != 1) node->setScaleX(item.scaleX);
+  if (item.scaleY != 1) node->setScaleY(item.scaleY);
+  if (item.rotation != 0) node->setRotation(item.rotation);
+  if (item.alpha != 1) node->setAlpha(item.alpha);
+  if (!item.visible) node->setVisible(false);
+  return node;
+}
+
+std::shared_ptr<Clip> build(const ClipSymbol& s) {
+  auto clip = std::make_shared<Clip>();
+  std::vector<Clip::Frame> frames(static_cast<std::size_t>(s.frames));
+  for (const auto& item : s.items) {
+    auto node = buildItem(item);
+    for (int f = 1; f <= s.frames; ++f)
+      if (item.showsOn(f)) frames[static_cast<std::size_t>(f - 1)].push_back(node);
+  }
+  for (auto& f : frames) clip->addFrame(std::move(f));
+  return clip;
+}
+
+}  // namespace
+
+ClipLibrary& ClipLibrary::instance() {
+  static ClipLibrary library;
+  return library;
+}
+
+int ClipLibrary::load(const std::filesystem::path& folder) {
+  int faults = 0;
+  symbols_.clear();
+  style_ = ClipStyle();
+
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const auto& p = entry.path();
+    if (entry.is_regular_file() && p.extension() == ".json" && p.filename() != "style.json") files.push_back(p);
+  }
+  if (ec) {
+    tracef("clips: cannot list ", folder.string(), ": ", ec.message());
+    return faults + 1;
+  }
+  std::sort(files.begin(), files.end());
+
+  if (auto sheet = readJson(folder / "style.json", faults)) style_ = ClipStyle::parse(*sheet, "style.json", faults);
+
+  for (const auto& path : files) {
+    auto doc = readJson(path, faults);
+    if (!doc) continue;
+    std::string file = path.filename().string();
+    ClipParser parser(style_, file, faults);
+    for (auto& s : parser.parse(*doc)) {
+      if (symbols_.count(s.name)) {
+        ++faults;
+        tracef("clips: ", file, ": ", s.name, " is defined already in ", symbols_[s.name].file,
+               "; this one is left out");
+        continue;
+      }
+      std::string name = s.name;
+      symbols_.emplace(std::move(name), std::move(s));
+    }
+  }
+  return faults + link();
+}
+
+int ClipLibrary::link() {
+  int faults = 0;
+  // Resolve every placement; an unknown symbol or a frame past its last is left out.
+  auto resolve = [&](auto& self, const ClipSymbol& owner, std::vector<ClipItem>& items) -> void {
+    for (auto it = items.begin(); it != items.end();) {
+      if (it->kind == ClipItem::Kind::Group) self(self, owner, it->children);
+      if (it->kind == ClipItem::Kind::Use) {
+        const ClipSymbol* target = symbol(it->symbol);
+        std::string fault;
+        if (!target)
+          fault = "places the unknown symbol '" + it->symbol + "'";
+        else if (it->frame > target->frames)
+          fault = "places " + it->symbol + " on frame " + std::to_string(it->frame) + " of its " +
+                  std::to_string(target->frames);
+        if (!fault.empty()) {
+          ++faults;
+          tracef("clips: ", owner.file, ": ", owner.name, ": ", fault, "; left out");
+          it = items.erase(it);
+          continue;
+        }
+        it->target = target;
+      }
+      ++it;
+    }
+  };
+  for (auto& [name, s] : symbols_) resolve(resolve, s, s.items);
+  CycleBreaker(symbols_, faults).run();
+  return faults;
+}
+
+std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
+  const ClipSymbol* s = symbol(name);
+  if (!s) {
+    tracef("clips: no symbol '", name, "'; an empty clip stands in");
+    auto empty = std::make_shared<Clip>();
+    empty->addFrame();
+    return empty;
+  }
+  return build(*s);
+}
+
+bool ClipLibrary::has(std::string_view name) const { return symbols_.find(name) != symbols_.end(); }
+
+const ClipSymbol* ClipLibrary::symbol(std::string_view name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ClipLibrary::names() const {
+  std::vector<std::string> out;
+  out.reserve(symbols_.size());
+  for (const auto& [name, s] : symbols_) out.push_back(name);
+  return out;
+}
+
+}  // namespace rt
