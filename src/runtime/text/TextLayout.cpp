@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/display/Utf8.h"
 #include "runtime/text/FontRegistry.h"
 #include "runtime/trace/Trace.h"
 
@@ -10,44 +11,21 @@ namespace rt {
 
 namespace {
 
-// UTF-8 to code points; a malformed sequence reads as U+FFFD.
 std::u32string decode(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const unsigned char n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      if ((n & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (n & 0x3F);
-    }
-    if (!ok || c > 0x10FFFF) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += static_cast<size_t>(extra) + 1;
-  }
+  for (std::size_t pos = 0; pos < s.size();) out.push_back(Utf8::next(s, pos));
   return out;
 }
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
-
-bool isWide(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
 
 // Punctuation that never starts a line.
 bool closes(char32_t c) {
   return std::u32string_view(U"，。、！？；：）」』》〉】,.!?;:)]}%").find(c) != std::u32string_view::npos;
 }
 
-bool breaksBefore(char32_t prev, char32_t c) { return (isWide(c) || isWide(prev)) && !closes(c); }
+bool breaksBefore(char32_t prev, char32_t c) { return (Utf8::isWide(c) || Utf8::isWide(prev)) && !closes(c); }
 
 cairo_scaled_font_t* scaledFont(const FontFace& face, double size) {
   cairo_matrix_t font, ctm;

@@ -1,0 +1,289 @@
+#include "runtime/render/Painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/Snapshot.h"
+#include "runtime/text/TextLayout.h"
+#include "support/TraceCapture.h"
+
+namespace rt {
+void PrintTo(const Snapshot::Rgba& p, std::ostream* os) {
+  *os << "rgba(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ", " << int(p.a) << ")";
+}
+}  // namespace rt
+
+namespace {
+
+using Rgba = rt::Snapshot::Rgba;
+
+constexpr Rgba kClear{0, 0, 0, 0};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+std::shared_ptr<rt::Shape> box(const rt::Rect& r, std::uint32_t color, double alpha = 1) {
+  return std::make_shared<rt::Shape>(
+      std::vector<rt::DrawCommand>{rt::DrawCommand::rect(r).filled({color, alpha})});
+}
+
+std::shared_ptr<rt::TextField> text(const std::string& s, double w, double h, rt::TextFormat::Align align,
+                                    const std::string& font = "") {
+  rt::TextFormat f;
+  f.font = font;
+  f.size = 30;
+  f.color = 0x000000;
+  f.align = align;
+  auto field = std::make_shared<rt::TextField>(f);
+  field->setWidth(w);
+  field->setHeight(h);
+  field->setText(s);
+  return field;
+}
+
+// The dark pixels in a region of a snapshot: how many, and the mean x of them.
+struct Ink {
+  int count = 0;
+  double meanX = 0;
+};
+Ink inkIn(const rt::Snapshot& s, int x0, int y0, int x1, int y1) {
+  Ink ink;
+  double sum = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (const Rgba p = s.pixel(x, y); p.a > 128 && p.r < 100) {
+        ++ink.count;
+        sum += x;
+      }
+  if (ink.count) ink.meanX = sum / ink.count;
+  return ink;
+}
+
+bool near(Rgba a, Rgba b, int tolerance = 2) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+         std::abs(a.a - b.a) <= tolerance;
+}
+
+class PainterTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(200, 200);
+};
+
+TEST_F(PainterTest, FillsShapesAndLeavesTheRestTransparent) {
+  stage->addChild(box({10, 10, 50, 50}, 0xFF0000));
+  auto circle = stage->addChild(std::make_shared<rt::Shape>());
+  circle->add(rt::DrawCommand::circle({150, 150}, 20).filled({0x0000FF}).stroked({{0x00FF00}, 4}));
+  const auto snap = rt::Snapshot::of(*stage);
+  EXPECT_EQ(snap.width(), 200);
+  EXPECT_EQ(snap.pixel(30, 30), kRed);
+  EXPECT_EQ(snap.pixel(9, 30), kClear);
+  EXPECT_EQ(snap.pixel(100, 100), kClear);
+  EXPECT_EQ(snap.pixel(150, 150), kBlue);
+  EXPECT_EQ(snap.pixel(150, 130), kGreen);  // on the stroke
+  EXPECT_EQ(snap.pixel(133, 133), kClear);  // outside the circle, inside its box
+  // Edges are anti-aliased: the pixel across the rectangle's half-pixel edge is partly covered.
+  auto edge = std::make_shared<rt::Stage>(20, 20);
+  edge->addChild(box({0, 0, 10.5, 20}, 0xFF0000));
+  const auto a = rt::Snapshot::of(*edge).pixel(10, 5).a;
+  EXPECT_GT(a, 100);
+  EXPECT_LT(a, 160);
+}
+
+TEST_F(PainterTest, AppliesEachNodesTransformAndTheRootTransform) {
+  auto holder = stage->addChild(std::make_shared<rt::Container>());
+  holder->setX(100);
+  holder->setY(20);
+  auto bar = holder->addChild(box({0, 0, 40, 10}, 0xFF0000));
+  bar->setScaleX(2);
+  bar->setRotation(90);  // now 20 wide, 80 tall, to the left of the holder
+  auto snap = rt::Snapshot::of(*stage);
+  EXPECT_EQ(snap.pixel(95, 90), kRed);
+  EXPECT_EQ(snap.pixel(105, 90), kClear);
+  EXPECT_EQ(snap.pixel(95, 105), kClear);
+
+  // The caller's root transform (the screen fitting) maps stage units to the surface's pixels.
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 400);
+  ASSERT_TRUE(painter.paint(*stage, surface, rt::Matrix::compose(50, 0, 2, 2, 0)));
+  const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                          180 * cairo_image_surface_get_stride(surface));
+  EXPECT_EQ(row[50 + 2 * 95], 0xFFFF0000u);
+  EXPECT_EQ(row[50 + 2 * 105], 0u);
+  cairo_surface_destroy(surface);
+}
+
+TEST_F(PainterTest, OpacityAndVisibility) {
+  stage->addChild(box({0, 0, 200, 200}, 0xFFFFFF));
+  stage->addChild(box({0, 0, 20, 20}, 0xFF0000, 0.5));  // the paint's own alpha
+  stage->addChild(box({20, 0, 20, 20}, 0xFF0000))->setAlpha(0.5);
+  stage->addChild(box({40, 0, 20, 20}, 0xFF0000))->setVisible(false);
+  stage->addChild(box({60, 0, 20, 20}, 0xFF0000))->setScaleX(0);  // flattened: nothing, and no harm
+  // A translucent container lays its children down as one: where they overlap shows no seam.
+  auto group = stage->addChild(std::make_shared<rt::Container>());
+  group->addChild(box({100, 0, 40, 20}, 0x0000FF));
+  group->addChild(box({120, 0, 40, 20}, 0x0000FF));
+  group->setAlpha(0.5);
+  auto hidden = stage->addChild(std::make_shared<rt::Container>());
+  hidden->addChild(box({0, 100, 50, 50}, 0xFF0000));
+  hidden->setVisible(false);
+  stage->addChild(box({0, 180, 20, 20}, 0x00FF00));  // painted after the flattened one
+
+  const auto snap = rt::Snapshot::of(*stage);
+  const Rgba halfRed{255, 128, 128, 255};
+  const Rgba halfBlue{128, 128, 255, 255};
+  EXPECT_TRUE(near(snap.pixel(10, 10), halfRed));
+  EXPECT_TRUE(near(snap.pixel(30, 10), halfRed));
+  EXPECT_EQ(snap.pixel(50, 10), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(snap.pixel(70, 10), (Rgba{255, 255, 255, 255}));
+  EXPECT_TRUE(near(snap.pixel(110, 10), halfBlue));
+  EXPECT_TRUE(near(snap.pixel(130, 10), halfBlue));
+  EXPECT_EQ(snap.pixel(25, 125), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(snap.pixel(10, 190), kGreen);
+}
+
+TEST_F(PainterTest, ShowsTheClipsCurrentFrame) {
+  auto clip = stage->addChild(std::make_shared<rt::Clip>());
+  clip->addFrame({box({0, 0, 50, 50}, 0xFF0000)});
+  clip->addFrame({box({0, 0, 50, 50}, 0x00FF00), box({50, 0, 50, 50}, 0x0000FF)});
+  clip->addFrame({});
+  EXPECT_EQ(rt::Snapshot::of(*stage).pixel(25, 25), kRed);
+  clip->gotoAndStop(2);
+  const auto two = rt::Snapshot::of(*stage);
+  EXPECT_EQ(two.pixel(25, 25), kGreen);
+  EXPECT_EQ(two.pixel(75, 25), kBlue);
+  clip->gotoAndStop(3);
+  EXPECT_EQ(rt::Snapshot::of(*stage).pixel(25, 25), kClear);
+}
+
+TEST_F(PainterTest, TextLeavesInkInItsBoxWhereItsAlignmentPutsIt) {
+  struct Case {
+    rt::TextFormat::Align align;
+    double minX, maxX;  // where the ink's mean x must fall in a 200-wide box
+  } cases[] = {
+      {rt::TextFormat::Align::Left, 0, 60},
+      {rt::TextFormat::Align::Center, 80, 120},
+      {rt::TextFormat::Align::Right, 140, 200},
+  };
+  for (const Case& c : cases) {
+    auto s = std::make_shared<rt::Stage>(200, 200);
+    s->addChild(text("123", 200, 50, c.align))->setY(20);
+    const auto snap = rt::Snapshot::of(*s);
+    const Ink inside = inkIn(snap, 0, 20, 200, 70);
+    EXPECT_GT(inside.count, 100);
+    EXPECT_GE(inside.meanX, c.minX);
+    EXPECT_LE(inside.meanX, c.maxX);
+    EXPECT_EQ(inkIn(snap, 0, 0, 200, 20).count + inkIn(snap, 0, 70, 200, 200).count, 0);
+  }
+}
+
+TEST_F(PainterTest, TextRunsOverLinesAndStaysInItsBox) {
+  auto field = stage->addChild(text("88 88 88 88 88 88", 100, 80, rt::TextFormat::Align::Left));
+  field->setMultiline(true);
+  field->setWordWrap(true);
+  ASSERT_GE(field->numLines(), 3);  // 80 units of box hold two lines of 30-unit text
+  const double line = rt::TextLayout::make("8", "", 30, false, true, 0).lineHeight();
+  const auto snap = rt::Snapshot::of(*stage);
+  EXPECT_GT(inkIn(snap, 0, 0, 100, static_cast<int>(line)).count, 50);
+  EXPECT_GT(inkIn(snap, 0, static_cast<int>(line), 100, static_cast<int>(2 * line)).count, 50);
+  EXPECT_EQ(inkIn(snap, 0, 80, 200, 200).count, 0);
+  EXPECT_EQ(inkIn(snap, 100, 0, 200, 200).count, 0);
+}
+
+TEST_F(PainterTest, FieldsMeasureWithTheFontsTheyAreDrawnWith) {
+  rt::Painter painter;
+  auto field = text("Stage 12", 300, 50, rt::TextFormat::Align::Left);
+  EXPECT_DOUBLE_EQ(field->textWidth(), rt::TextLayout::make("Stage 12", "", 30, false, false, 0).width());
+}
+
+TEST_F(PainterTest, ChineseTextAndUnknownFamiliesStillDraw) {
+  TraceCapture traces;
+  stage->addChild(text("开始 開始", 200, 50, rt::TextFormat::Align::Left));
+  stage->addChild(text("42", 200, 50, rt::TextFormat::Align::Left, "NoSuchPainterFont"))->setY(100);
+  const auto snap = rt::Snapshot::of(*stage);
+  EXPECT_GT(inkIn(snap, 0, 0, 200, 50).count, 100);
+  EXPECT_GT(inkIn(snap, 0, 100, 200, 150).count, 50);
+  EXPECT_TRUE(traces.has("NoSuchPainterFont"));
+}
+
+TEST_F(PainterTest, MasksCutWhatTheyCover) {
+  auto art = stage->addChild(box({0, 0, 100, 100}, 0xFF0000));
+  auto mask = stage->addChild(box({20, 20, 30, 30}, 0x000000));
+  mask->setX(10);
+  art->setMask(mask);
+  const auto snap = rt::Snapshot::of(*stage);
+  EXPECT_EQ(snap.pixel(40, 30), kRed);
+  EXPECT_EQ(snap.pixel(25, 30), kClear);  // left of the moved mask
+  EXPECT_EQ(snap.pixel(70, 70), kClear);
+}
+
+TEST_F(PainterTest, DrawsBitmapsWithStraightAlpha) {
+  auto bitmap = stage->addChild(std::make_shared<rt::Bitmap>(
+      2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+  bitmap->setScaleX(10);
+  bitmap->setScaleY(10);
+  auto snap = rt::Snapshot::of(*stage);
+  EXPECT_EQ(snap.pixel(5, 5), kRed);
+  EXPECT_TRUE(near(snap.pixel(15, 5), Rgba{0, 0, 255, 128}));
+  EXPECT_EQ(snap.pixel(25, 5), kClear);
+  // New pixels show at the next paint.
+  bitmap->setPixels(1, 1, {0, 255, 0, 255});
+  snap = rt::Snapshot::of(*stage);
+  EXPECT_EQ(snap.pixel(5, 5), kGreen);
+  EXPECT_EQ(snap.pixel(15, 5), kClear);
+}
+
+TEST_F(PainterTest, PaintsOnlyWhenTheStageChanged) {
+  auto shape = stage->addChild(box({0, 0, 10, 10}, 0xFF0000));
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+  EXPECT_TRUE(painter.paint(*stage, surface));
+  EXPECT_FALSE(stage->needsPaint());
+  // Scribble on the surface: an idle stage leaves it as it is.
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 0, 0, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  EXPECT_FALSE(painter.paint(*stage, surface));
+  EXPECT_EQ(*reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), 0xFF0000FFu);
+  shape->setX(5);
+  EXPECT_TRUE(painter.paint(*stage, surface));
+  EXPECT_EQ(*reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), 0u);
+  cairo_surface_destroy(surface);
+
+  // A snapshot leaves the stage's need to paint as it found it.
+  stage->markNeedsPaint();
+  rt::Snapshot::of(*stage);
+  EXPECT_TRUE(stage->needsPaint());
+}
+
+TEST_F(PainterTest, SnapshotsOfANodeAreFramedByItsBoundsAndWriteToPng) {
+  auto holder = std::make_shared<rt::Container>();
+  holder->addChild(box({-10, -10, 20, 20}, 0xFF0000));
+  holder->addChild(box({10, -10, 20, 20}, 0x0000FF));
+  holder->setX(500);  // its own position is left out
+  const auto snap = rt::Snapshot::of(*holder, 2);
+  EXPECT_EQ(snap.width(), 80);
+  EXPECT_EQ(snap.height(), 40);
+  EXPECT_EQ(snap.originX(), 20);
+  EXPECT_EQ(snap.pixel(10, 10), kRed);
+  EXPECT_EQ(snap.pixel(70, 30), kBlue);
+
+  const auto dir = std::filesystem::path(std::getenv("QUIZCUBE_DATA_DIR"));
+  EXPECT_TRUE(snap.writePng((dir / "holder.png").string()));
+  EXPECT_GT(std::filesystem::file_size(dir / "holder.png"), 0u);
+  TraceCapture traces;
+  EXPECT_FALSE(snap.writePng((dir / "no-such-folder" / "x.png").string()));
+  EXPECT_TRUE(traces.has("snapshot: cannot write"));
+}
+
+}  // namespace
