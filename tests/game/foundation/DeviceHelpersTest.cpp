@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 #include "base/KVRModeCheck.h"
 #include "orvenda/util/BannerRuler.h"
 #include "orvenda/util/ConvertValueToArray.h"

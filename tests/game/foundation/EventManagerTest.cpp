@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "event/KyCommonEventDispatcher.h"
 #include "event/QXEvent.h"
 #include "orvenda/util/EventManager.h"
 
@@ -146,6 +147,18 @@ TEST(KyBasicEvent, ArgumentIsUnsetUntilTheRaiserSetsIt) {
   EXPECT_EQ(std::get<std::string>(e.m_eventArgs), "SECTION_TOURNAMENT");
   e.m_eventArgs = true;
   EXPECT_TRUE(std::holds_alternative<bool>(e.m_eventArgs));
+}
+
+struct Listener : rt::Owner {
+  std::vector<std::string> details;
+  void onEvent(rt::Event& e) { details.push_back(static_cast<KyBasicEvent&>(e).detail()); }
+};
+
+TEST(KyBasicEvent, BroadcastRaisesTheEventOnTheCommonDispatcher) {
+  Listener listener;
+  KyCommonEventDispatcher::instance().addEventListener(QXEvent::QX_EVENT, {&listener, &Listener::onEvent});
+  QXEvent(QXEvent::QX_EVENT, QXEvent::QX_BACK_EVENT).fnBroadcast();
+  EXPECT_EQ(listener.details, std::vector<std::string>{"QX_BACK_EVENT"});
 }
 
 }  // namespace

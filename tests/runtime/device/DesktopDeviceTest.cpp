@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 #include "runtime/device/DesktopDevice.h"
 #include "runtime/device/DeviceDouble.h"
 

@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-#include "TraceCapture.h"
+#include "support/TraceCapture.h"
 #include "runtime/store/KeyValueStore.h"
 
 namespace fs = std::filesystem;
