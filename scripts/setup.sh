@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libcli11-dev
   xvfb xauth
+  xdg-utils
   fonts-dejavu-core fonts-wqy-microhei
 )
 
