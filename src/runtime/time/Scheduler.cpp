@@ -133,7 +133,7 @@ void Scheduler::runFrame(double t) {
   const double dt = t - lastFrame_;
   lastFrame_ = t;
   // A late host skips the frames it missed instead of running them in a burst.
-  const auto slot = static_cast<std::uint64_t>(std::floor((t - frameStart_) / kFrameMs));
+  const auto slot = static_cast<std::uint64_t>(std::floor((t - frameStart_) * 60.0 / 1000.0));
   frameCount_ = std::max(frameCount_ + 1, slot);
   const std::vector<TaskId> ids(frames_.begin(), frames_.end());  // frame tasks added now wait a frame
   for (TaskId id : ids) {
@@ -149,7 +149,9 @@ void Scheduler::runFrame(double t) {
   }
 }
 
-double Scheduler::nextFrameAt() const { return frameStart_ + static_cast<double>(frameCount_ + 1) * kFrameMs; }
+// Frame n falls at n * 1000 / 60 ms, computed in that order so that every third frame lands exactly
+// on a whole 50 ms.
+double Scheduler::nextFrameAt() const { return frameStart_ + static_cast<double>(frameCount_ + 1) * 1000.0 / 60.0; }
 
 void Scheduler::runDue() {
   if (running_) {

@@ -18,18 +18,21 @@ void removeFrom(std::vector<Handler<>>& list, const Handler<>& h) {
 }
 
 // Calls the handlers registered when the call began; one removed before its turn is skipped, and
-// nothing more runs once a handler has destroyed the timer (its lifeline expires).
+// nothing more runs once a handler has destroyed the timer.
 void callEach(const std::vector<Handler<>>& list, const std::weak_ptr<const void>& timerAlive) {
+  if (timerAlive.expired()) return;
   const auto snapshot = list;
   for (const auto& h : snapshot) {
-    if (timerAlive.expired()) return;
     if (std::find(list.begin(), list.end(), h) != list.end()) h();
+    if (timerAlive.expired()) return;
   }
 }
 
 }  // namespace
 
-Timer::Timer(double delayMs, int repeatCount) : delayMs_(delayMs), repeatCount_(std::max(0, repeatCount)) {}
+Timer::Timer(double delayMs, int repeatCount) : delayMs_(delayMs), repeatCount_(std::max(0, repeatCount)) {
+  Scheduler::instance();  // made first, so it outlives a timer that is itself a static
+}
 
 Timer::~Timer() { stop(); }
 
@@ -74,7 +77,7 @@ void Timer::tick() {
   ++count_;
   const bool last = repeatCount_ > 0 && count_ >= repeatCount_;
   if (last) stop();
-  const auto alive = life_.lifeline();
+  const std::weak_ptr<const void> alive = standing_;
   callEach(tickHandlers_, alive);
   if (last) callEach(completeHandlers_, alive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A timer object in the manner of Flash: ticks every delay ms, repeatCount times (0 = forever), then
 // completes and stops. Tick and completion handlers are rt::Handler<> (added once, removed by identity).
+#include <memory>
 #include <vector>
 
 #include "runtime/event/Handler.h"
@@ -49,6 +50,9 @@ class Timer {
   std::vector<Handler<>> tickHandlers_;
   std::vector<Handler<>> completeHandlers_;
   Owner life_;  // ends the scheduled tick with the timer
+  // Expires with the timer, so a tick knows when a handler has destroyed it. (The scheduler holds
+  // life_'s token while the tick runs, so that token cannot tell.)
+  std::shared_ptr<char> standing_ = std::make_shared<char>(0);
 };
 
 }  // namespace rt
