@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/display/Node.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -14,6 +15,57 @@ Tween& Tween::self() {
 TweenId Tween::to(const TweenTarget& target, double seconds, std::vector<TweenProperty> properties, const Ease& ease,
                   Handler<> onComplete) {
   return self().start(target, seconds, std::move(properties), ease, std::move(onComplete));
+}
+
+std::vector<TweenProperty> Tween::nodeProperties(Node& node, const NodeTweenVars& vars) {
+  using Get = double (Node::*)() const;
+  using Set = void (Node::*)(double);
+  struct Field {
+    const char* name;
+    std::optional<double> NodeTweenVars::*value;
+    Get get;
+    Set set;
+  };
+  static constexpr Field kFields[] = {
+      {"x", &NodeTweenVars::x, &Node::x, &Node::setX},
+      {"y", &NodeTweenVars::y, &Node::y, &Node::setY},
+      {"scaleX", &NodeTweenVars::scaleX, &Node::scaleX, &Node::setScaleX},
+      {"scaleY", &NodeTweenVars::scaleY, &Node::scaleY, &Node::setScaleY},
+      {"alpha", &NodeTweenVars::alpha, &Node::alpha, &Node::setAlpha},
+  };
+  // The tween checks the node's lifeline before every step, so the plain pointer never dangles.
+  Node* n = &node;
+  std::vector<TweenProperty> properties;
+  for (const Field& f : kFields) {
+    if (!(vars.*f.value)) continue;
+    properties.push_back(
+        {f.name, [n, get = f.get] { return (n->*get)(); }, [n, set = f.set](double v) { (n->*set)(v); }, *(vars.*f.value)});
+  }
+  return properties;
+}
+
+TweenId Tween::to(const std::shared_ptr<Node>& node, double seconds, const NodeTweenVars& end, const Ease& ease,
+                  Handler<> onComplete) {
+  if (!node) {
+    trace("Tween: refused a tween of no node");
+    return 0;
+  }
+  return to(TweenTarget::of(node), seconds, nodeProperties(*node, end), ease, std::move(onComplete));
+}
+
+TweenId Tween::from(const std::shared_ptr<Node>& node, double seconds, const NodeTweenVars& start, const Ease& ease,
+                    Handler<> onComplete) {
+  if (!node) {
+    trace("Tween: refused a tween of no node");
+    return 0;
+  }
+  auto properties = nodeProperties(*node, start);
+  for (auto& p : properties) {
+    const double present = p.get();
+    p.set(p.end);
+    p.end = present;
+  }
+  return to(TweenTarget::of(node), seconds, std::move(properties), ease, std::move(onComplete));
 }
 
 void Tween::killTweensOf(const void* target) {

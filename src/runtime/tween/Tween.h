@@ -12,11 +12,13 @@
 #include "runtime/event/Owner.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/tween/Ease.h"
+#include "runtime/tween/NodeTweenVars.h"
 #include "runtime/tween/TweenProperty.h"
 #include "runtime/tween/TweenTarget.h"
 
 namespace rt {
 
+class Node;
 using TweenId = std::uint64_t;  // 0: no tween started
 
 class Tween : private Owner {
@@ -25,6 +27,13 @@ class Tween : private Owner {
   // next run of the scheduler.
   static TweenId to(const TweenTarget& target, double seconds, std::vector<TweenProperty> properties, const Ease& ease,
                     Handler<> onComplete = {});
+
+  // A display node: to the given values, or from them to the node's present ones (the node takes
+  // the from-values at once). The node's lifetime is the tween's.
+  static TweenId to(const std::shared_ptr<Node>& node, double seconds, const NodeTweenVars& end, const Ease& ease,
+                    Handler<> onComplete = {});
+  static TweenId from(const std::shared_ptr<Node>& node, double seconds, const NodeTweenVars& start,
+                      const Ease& ease, Handler<> onComplete = {});
 
   // Stops the target's tweens where they are; their completions never run.
   static void killTweensOf(const void* target);
@@ -54,6 +63,7 @@ class Tween : private Owner {
   };
 
   static Tween& self();
+  static std::vector<TweenProperty> nodeProperties(Node& node, const NodeTweenVars& vars);
   TweenId start(const TweenTarget& target, double seconds, std::vector<TweenProperty> properties, const Ease& ease,
                 Handler<> onComplete);
   void takeOver(const TweenTarget& target, const std::vector<Channel>& taken);
