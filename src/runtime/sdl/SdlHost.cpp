@@ -1,0 +1,255 @@
+#include "runtime/sdl/SdlHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/SilentAudio.h"
+#include "runtime/event/DeferredRelease.h"
+#include "runtime/input/KeyEvent.h"
+#include "runtime/sdl/SdlAudio.h"
+#include "runtime/time/Scheduler.h"
+#include "runtime/time/SteadyClock.h"
+#include "runtime/trace/Trace.h"
+
+namespace rt {
+
+namespace {
+constexpr double kDesignWidth = 720;
+constexpr double kDesignHeight = 1280;
+constexpr double kScreenShare = 0.9;  // of the usable display height
+}  // namespace
+
+SdlHost::SdlHost(const std::string& title) {
+  Scheduler::instance().setClock(std::make_shared<SteadyClock>());
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    tracef("host: cannot start SDL video (", SDL_GetError(), ")");
+    return;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+  SDL_Rect usable{0, 0, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) tracef("host: no display bounds (", SDL_GetError(), ")");
+  const int height = std::max(1, static_cast<int>(usable.h * kScreenShare));
+  const int width = std::max(1, static_cast<int>(std::lround(height * kDesignWidth / kDesignHeight)));
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    tracef("host: cannot open a window (", SDL_GetError(), ")");
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    tracef("host: cannot draw into the window (", SDL_GetError(), ")");
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return;
+  }
+  painter_ = std::make_unique<Painter>();
+  stage_ = std::make_shared<Stage>(width, height);
+  router_.emplace(stage_);
+  fitToWindow();
+  audio_ = SdlAudio::open();
+  if (audio_) Audio::install(audio_);
+}
+
+SdlHost::~SdlHost() {
+  drainReleased();
+  if (audio_) {
+    // The app keeps no sound output that outlives the device.
+    Audio::install(std::make_shared<SilentAudio>());
+    audio_.reset();
+  }
+  if (frame_) cairo_surface_destroy(frame_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+// The stage takes the window's size in pixels; the frame buffers follow it.
+void SdlHost::fitToWindow() {
+  int w = 0, h = 0, points = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSize(window_, &points, nullptr);
+  w = std::max(1, w);
+  h = std::max(1, h);
+  pointScale_ = points > 0 ? static_cast<double>(w) / points : 1;
+  if (!frame_ || cairo_image_surface_get_width(frame_) != w || cairo_image_surface_get_height(frame_) != h) {
+    if (frame_) cairo_surface_destroy(frame_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture_) tracef("host: cannot make the frame texture (", SDL_GetError(), ")");
+  }
+  stage_->resize(w, h);
+}
+
+void SdlHost::settle() { drainReleased(); }
+
+void SdlHost::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active) {
+    stage_->activate();
+  } else {
+    stage_->deactivate();
+  }
+}
+
+void SdlHost::handleWindow(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      fitToWindow();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      setActive(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      setActive(true);
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      router_->pointerLeave();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      present();
+      break;
+    default:
+      break;
+  }
+}
+
+// Escape (and the Android back key) is the platform's back action; left unprevented it leaves the app.
+void SdlHost::handleKey(const SDL_KeyboardEvent& e) {
+  int code = 0;
+  switch (e.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      code = KeyEvent::kBack;
+      break;
+    case SDLK_BACKSPACE:
+      code = KeyEvent::kBackspace;
+      break;
+    default:
+      return;
+  }
+  if (e.type == SDL_KEYUP) {
+    stage_->keyUp(code);
+    return;
+  }
+  const bool proceed = stage_->keyDown(code);
+  if (code == KeyEvent::kBack && proceed) quit();
+}
+
+void SdlHost::handle(const SDL_Event& e) {
+  const double px = pointScale_;
+  switch (e.type) {
+    case SDL_QUIT:
+      quit();
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindow(e.window);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setActive(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setActive(true);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        router_->pointerDown(e.button.x * px, e.button.y * px);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        router_->pointerUp(e.button.x * px, e.button.y * px);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) router_->pointerMove(e.motion.x * px, e.motion.y * px);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Touch positions come as fractions of the window; the first finger down is the pointer.
+      if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
+      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+      const double x = e.tfinger.x * stage_->stageWidth();
+      const double y = e.tfinger.y * stage_->stageHeight();
+      if (e.type == SDL_FINGERDOWN) router_->pointerDown(x, y);
+      if (e.type == SDL_FINGERMOTION) router_->pointerMove(x, y);
+      if (e.type == SDL_FINGERUP) {
+        router_->pointerUp(x, y);
+        finger_.reset();
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      handleKey(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      stage_->typeText(e.text.text);
+      break;
+    default:
+      break;
+  }
+  settle();
+}
+
+void SdlHost::paintIfNeeded() {
+  if (!frame_ || !painter_->paint(*stage_, frame_)) return;
+  cairo_surface_flush(frame_);
+  if (texture_) SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame_), cairo_image_surface_get_stride(frame_));
+  present();
+}
+
+void SdlHost::present() {
+  if (!texture_) return;
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+// Milliseconds until the next timer or frame, -1 to wait for an event alone.
+int SdlHost::waitTimeout() const {
+  const auto next = Scheduler::instance().msUntilNext();
+  if (!next) return -1;
+  return static_cast<int>(std::ceil(std::max(0.0, *next)));
+}
+
+int SdlHost::run() {
+  if (!ok()) return 1;
+  running_ = true;
+  while (running_) {
+    Scheduler::instance().runDue();
+    settle();
+    if (audio_) {
+      audio_->deliverEnds();
+      settle();
+    }
+    paintIfNeeded();
+    if (!running_) break;
+    SDL_Event e;
+    const int timeout = waitTimeout();
+    if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
+      handle(e);
+      while (running_ && SDL_PollEvent(&e)) handle(e);
+    }
+  }
+  return 0;
+}
+
+bool SdlHost::screenshot(const std::string& path) {
+  if (!ok()) return false;
+  Scheduler::instance().runDue();
+  settle();
+  stage_->markNeedsPaint();
+  paintIfNeeded();
+  if (cairo_surface_write_to_png(frame_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    tracef("host: cannot write the screenshot ", path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rt

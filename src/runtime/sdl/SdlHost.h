@@ -1,0 +1,68 @@
+#pragma once
+// The desktop host: an SDL2 window showing the stage, pointer, key and life-cycle input, the
+// scheduler on the wall clock and the audio device. It paints only when the stage changed and
+// sleeps until the next event or timer.
+#include <SDL.h>
+#include <cairo.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/display/Stage.h"
+#include "runtime/input/PointerRouter.h"
+#include "runtime/render/Painter.h"
+
+namespace rt {
+
+class SdlAudio;
+
+class SdlHost {
+ public:
+  // Opens a resizable window for the 720 x 1280 design at 9:16 of 90% of the screen's usable height,
+  // installs the audio device as the app's sound output (sounds stay silent without one) and puts
+  // the scheduler on a SteadyClock. ok() tells whether the window opened.
+  explicit SdlHost(const std::string& title);
+  ~SdlHost();
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  bool ok() const { return window_ != nullptr; }
+  Stage& stage() { return *stage_; }
+  const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
+
+  // Runs until the window is closed, quit() is called, or the back key is left to its default
+  // action (leaving the app). Returns the process exit code.
+  int run();
+  void quit() { running_ = false; }
+
+  // Runs what is due, paints the stage and writes that frame as a PNG file; false (traced) when it
+  // cannot.
+  bool screenshot(const std::string& path);
+
+ private:
+  void handle(const SDL_Event& e);
+  void handleWindow(const SDL_WindowEvent& e);
+  void handleKey(const SDL_KeyboardEvent& e);
+  void setActive(bool active);
+  void fitToWindow();
+  void settle();
+  void paintIfNeeded();
+  void present();
+  int waitTimeout() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  cairo_surface_t* frame_ = nullptr;  // the painted frame, uploaded to the texture
+  std::shared_ptr<SdlAudio> audio_;
+  std::unique_ptr<Painter> painter_;
+  std::shared_ptr<Stage> stage_;
+  std::optional<PointerRouter> router_;
+  std::optional<SDL_FingerID> finger_;  // the one touch followed as the pointer
+  double pointScale_ = 1;               // pixels per window point (high-density screens)
+  bool active_ = true;
+  bool running_ = false;
+};
+
+}  // namespace rt
