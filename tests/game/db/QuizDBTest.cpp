@@ -19,8 +19,12 @@ std::string easyEntry(int index, const std::string& mode = "1", const std::strin
 
 std::string set(const std::vector<std::string>& entries) {
   std::string text = "[\n";
-  for (std::size_t i = 0; i < entries.size(); ++i) text += (i ? "\n," : "") + entries[i];
-  return text + "\n]\n";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i) text.append("\n,");
+    text.append(entries[i]);
+  }
+  text.append("\n]\n");
+  return text;
 }
 
 std::string easySet(int count) {
@@ -149,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"empty text", "", ""},
         RefusedCase{"not JSON", "[{\"Index\":1,", "not JSON"},
-        RefusedCase{"trailing comma", "[" + easyEntry(1) + ",]", "not JSON"},
+        RefusedCase{"trailing comma", replaced(set({easyEntry(1)}), "\n]", ",]"), "not JSON"},
         RefusedCase{"an object, not an array", easyEntry(1), "not an array of entries"},
         RefusedCase{"a number", "5", "not an array of entries"},
-        RefusedCase{"an entry that is not an object", "[" + easyEntry(1) + ",7]", "entry 2: not an object"},
+        RefusedCase{"an entry that is not an object", set({easyEntry(1), "7"}), "entry 2: not an object"},
         RefusedCase{"an array one short", set({easyEntry(1), replaced(easyEntry(2), "[3,4,2,5]", "[3,4,2]")}),
                     "entry 2: \"Number\" has 3 entries, not 4"},
         RefusedCase{"an array one long", set({replaced(easyEntry(1), "[1,3,1,3]", "[1,3,1,3,1]")}),
@@ -178,7 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"mode as a text that is no number", set({easyEntry(1, "\"one\"")}), "\"Mode\" is not a whole number"},
         RefusedCase{"negative mode", set({easyEntry(1, "-1")}), "\"Mode\" is not a whole number"},
         RefusedCase{"index off its position", set({easyEntry(1), easyEntry(3)}), "entry 2: \"Index\" is 3"},
-        RefusedCase{"a missing index", set({replaced(easyEntry(1), "\"Index\":1\n    ,", "")}), "no \"Index\""}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return "case" + std::to_string(info.index); });
+        RefusedCase{"a missing index", set({replaced(easyEntry(1), "\"Index\":1\n    ,", "")}), "no \"Index\""}));
 
 }  // namespace

@@ -47,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"value beyond int", kHead + "{\"Index\":99999999999,\"Mode\":1}]", 0},
         ScanCase{"fraction", kHead + "{\"Index\":2.5,\"Mode\":1}]", 0},
         ScanCase{"no Index at all", "[{\"Mode\":1}]", 0},
-        ScanCase{"empty text", "", 0}),
-    [](const ::testing::TestParamInfo<ScanCase>& info) { return "case" + std::to_string(info.index); });
+        ScanCase{"empty text", "", 0}));
 
 }  // namespace
