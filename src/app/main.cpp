@@ -1,7 +1,30 @@
-// The game's entry point. Until the game's start-up exists this only proves the build links.
+// The game's entry point. Until the game's own start-up exists it shows the demo screen.
+//   quizcube                      opens the window and runs until it is closed
+//   quizcube --screenshot FILE    paints the first frame into a PNG file and exits
 #include <cstdio>
+#include <memory>
+#include <string>
 
-int main() {
-  std::puts("quizcube: the build is complete; the game's screens are not built yet.");
-  return 0;
+#include "DemoScreen.h"
+#include "runtime/clip/ClipLibrary.h"
+#include "runtime/sdl/SdlHost.h"
+
+int main(int argc, char** argv) {
+  std::string screenshot;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--screenshot" && i + 1 < argc) {
+      screenshot = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: quizcube [--screenshot FILE]\n");
+      return 2;
+    }
+  }
+  rt::SdlHost host("QuizCube");
+  if (!host.ok()) return 1;
+  rt::ClipLibrary::instance().load(std::string(KV_SOURCE_DIR) + "/resource/clips");
+  auto demo = std::make_shared<DemoScreen>(host.stage(), [&host] { host.quit(); });
+  host.stage().addChild(demo);
+  if (!screenshot.empty()) return host.screenshot(screenshot) ? 0 : 1;
+  return host.run();
 }
