@@ -19,11 +19,7 @@ void Bitmap::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   invalidate();
 }
 
-void Bitmap::setSmoothing(bool v) {
-  if (v == smoothing_) return;
-  smoothing_ = v;
-  invalidate();
-}
+void Bitmap::setSmoothing(bool v) { change(smoothing_, v); }
 
 std::optional<Rect> Bitmap::contentBounds() const {
   if (width_ == 0 || height_ == 0) return std::nullopt;

@@ -27,15 +27,24 @@ class StageLink {
       n.stage_ = stage;
       entered.push_back({n.shared(), ++n.stageEntry_});
     });
-    notify(entered, stage, Node::kAddedToStage);
+    for (const Entry& e : entered) {
+      if (e.node->stage_ != stage || e.node->stageEntry_ != e.entry) continue;
+      e.node->noticedEntry_ = e.entry;
+      notify(*e.node, Node::kAddedToStage);
+    }
   }
 
-  // Raises "removedFromStage" on the subtree (top-down) while it is still shown.
+  // Raises "removedFromStage" on the subtree (top-down) while it is still shown, on each node that
+  // has had the notice of this entry and is still in it when its turn comes.
   static void notifyLeaving(Node& root) {
     Stage* stage = root.stage_;
     std::vector<Entry> leaving;
-    walk(root, [&](Node& n) { leaving.push_back({n.shared(), n.stageEntry_}); });
-    notify(leaving, stage, Node::kRemovedFromStage);
+    walk(root, [&](Node& n) {
+      if (n.noticedEntry_ == n.stageEntry_) leaving.push_back({n.shared(), n.stageEntry_});
+    });
+    for (const Entry& e : leaving) {
+      if (e.node->stage_ == stage && e.node->stageEntry_ == e.entry) notify(*e.node, Node::kRemovedFromStage);
+    }
   }
 
   // Clears the stage on the subtree, without notices.
@@ -52,12 +61,9 @@ class StageLink {
     }
   }
 
-  static void notify(const std::vector<Entry>& nodes, Stage* stage, const char* type) {
-    for (const Entry& e : nodes) {
-      if (!e.node || e.node->stage_ != stage || e.node->stageEntry_ != e.entry) continue;
-      Event event(type);
-      e.node->dispatchEvent(event);
-    }
+  static void notify(Node& node, const char* type) {
+    Event event(type);
+    node.dispatchEvent(event);
   }
 };
 

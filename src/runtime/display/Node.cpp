@@ -15,25 +15,15 @@ void Node::invalidate() const {
 
 EventDispatcher* Node::eventParent() const { return parent_; }
 
-void Node::assign(double& field, double v) {
-  if (v == field) return;
-  field = v;
-  invalidate();
-}
+void Node::setX(double v) { change(x_, v); }
+void Node::setY(double v) { change(y_, v); }
+void Node::setScaleX(double v) { change(scaleX_, v); }
+void Node::setScaleY(double v) { change(scaleY_, v); }
+void Node::setRotation(double degrees) { change(rotation_, degrees); }
 
-void Node::setX(double v) { assign(x_, v); }
-void Node::setY(double v) { assign(y_, v); }
-void Node::setScaleX(double v) { assign(scaleX_, v); }
-void Node::setScaleY(double v) { assign(scaleY_, v); }
-void Node::setRotation(double degrees) { assign(rotation_, degrees); }
+void Node::setAlpha(double v) { change(alpha_, v < 0 ? 0.0 : v > 1 ? 1.0 : v); }
 
-void Node::setAlpha(double v) { assign(alpha_, v < 0 ? 0 : v > 1 ? 1 : v); }
-
-void Node::setVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  invalidate();
-}
+void Node::setVisible(bool v) { change(visible_, v); }
 
 void Node::setMask(std::shared_ptr<Node> mask) {
   if (mask == mask_) return;

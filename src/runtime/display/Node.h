@@ -88,6 +88,13 @@ class Node : public EventDispatcher {
  protected:
   // Marks the stage as needing paint when this node is shown.
   void invalidate() const;
+  // Sets a field that shows; marks the paint only when the value changes.
+  template <class T>
+  void change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    invalidate();
+  }
   EventDispatcher* eventParent() const override;
   // Adds what this node covers, seen through `toSpace`, to `acc`; containers add their children.
   virtual void addBounds(const Matrix& toSpace, std::optional<Rect>& acc) const;
@@ -99,8 +106,6 @@ class Node : public EventDispatcher {
   friend class Stage;
   friend class StageLink;
 
-  void assign(double& field, double v);
-
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
@@ -110,7 +115,8 @@ class Node : public EventDispatcher {
   Node* maskOf_ = nullptr;  // the node this one masks
   Container* parent_ = nullptr;
   Stage* stage_ = nullptr;
-  unsigned stageEntry_ = 0;  // counts entries into the shown tree, so each gets one notice
+  unsigned stageEntry_ = 0;    // counts entries into the shown tree, so each gets one notice
+  unsigned noticedEntry_ = 0;  // the entry whose "addedToStage" was raised: only it gets a removal
 };
 
 }  // namespace rt

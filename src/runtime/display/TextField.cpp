@@ -14,52 +14,28 @@ void TextField::setText(std::string text) {
   invalidate();
 }
 
-void TextField::setFormat(const TextFormat& format) {
-  if (format == format_) return;
-  format_ = format;
-  invalidate();
+void TextField::setFormat(const TextFormat& format) { change(format_, format); }
+
+void TextField::setWidth(double w) { change(boxWidth_, w); }
+
+void TextField::setHeight(double h) { change(boxHeight_, h); }
+
+void TextField::setMultiline(bool v) { change(multiline_, v); }
+
+void TextField::setWordWrap(bool v) { change(wordWrap_, v); }
+
+void TextField::setEmbedFonts(bool v) { change(embedFonts_, v); }
+
+TextMetrics::Size TextField::measured() const {
+  return TextMetrics::current().measure(text_, format_, multiline_, wordWrap_ ? boxWidth_ : 0);
 }
 
-void TextField::setWidth(double w) {
-  if (w == boxWidth_) return;
-  boxWidth_ = w;
-  invalidate();
-}
+double TextField::textWidth() const { return measured().width; }
 
-void TextField::setHeight(double h) {
-  if (h == boxHeight_) return;
-  boxHeight_ = h;
-  invalidate();
-}
+double TextField::textHeight() const { return measured().height; }
 
-void TextField::setMultiline(bool v) {
-  if (v == multiline_) return;
-  multiline_ = v;
-  invalidate();
-}
-
-void TextField::setWordWrap(bool v) {
-  if (v == wordWrap_) return;
-  wordWrap_ = v;
-  invalidate();
-}
-
-void TextField::setEmbedFonts(bool v) {
-  if (v == embedFonts_) return;
-  embedFonts_ = v;
-  invalidate();
-}
-
-double TextField::textWidth() const { return TextMetrics::current().measure(text_, format_, multiline_, wrapWidth()).width; }
-
-double TextField::textHeight() const {
-  return TextMetrics::current().measure(text_, format_, multiline_, wrapWidth()).height;
-}
-
-int TextField::numLines() const {
-  // An empty field still has its one (empty) line.
-  return std::max(1, TextMetrics::current().measure(text_, format_, multiline_, wrapWidth()).lines);
-}
+// An empty field still has its one (empty) line.
+int TextField::numLines() const { return std::max(1, measured().lines); }
 
 void TextField::typeText(std::string_view utf8) {
   std::string next = text_;

@@ -7,6 +7,7 @@
 
 #include "runtime/display/Node.h"
 #include "runtime/display/TextFormat.h"
+#include "runtime/display/TextMetrics.h"
 
 namespace rt {
 
@@ -60,7 +61,7 @@ class TextField : public Node {
   bool hitContent(Point local) const override;
 
  private:
-  double wrapWidth() const { return wordWrap_ ? boxWidth_ : 0; }
+  TextMetrics::Size measured() const;
 
   std::string text_;
   TextFormat format_;

@@ -64,11 +64,16 @@ void PointerRouter::hover(const std::shared_ptr<Node>& target, Point p) {
   if (target) send(*target, PointerEvent::kMouseOver, p);
 }
 
+std::shared_ptr<Node> PointerRouter::arrive(Point p) {
+  auto target = targetAt(p);
+  if (target) hover(target, p);
+  return target;
+}
+
 void PointerRouter::pointerDown(double x, double y) {
   const Point p{x, y};
-  auto target = targetAt(p);
+  auto target = arrive(p);
   if (!target) return;
-  hover(target, p);
   pressed_ = target;
   if (auto stage = stage_.lock()) {
     auto field = std::dynamic_pointer_cast<TextField>(target);
@@ -79,17 +84,15 @@ void PointerRouter::pointerDown(double x, double y) {
 
 void PointerRouter::pointerMove(double x, double y) {
   const Point p{x, y};
-  auto target = targetAt(p);
+  auto target = arrive(p);
   if (!target) return;
-  hover(target, p);
   send(*target, PointerEvent::kMouseMove, p);
 }
 
 void PointerRouter::pointerUp(double x, double y) {
   const Point p{x, y};
-  auto target = targetAt(p);
+  auto target = arrive(p);
   if (!target) return;
-  hover(target, p);
   auto pressed = pressed_.lock();
   pressed_.reset();
   send(*target, PointerEvent::kMouseUp, p);

@@ -26,6 +26,8 @@ class PointerRouter {
   std::shared_ptr<Node> targetAt(Point stagePoint) const;
 
  private:
+  // The target at the point, after the over and out notices of moving there.
+  std::shared_ptr<Node> arrive(Point p);
   void hover(const std::shared_ptr<Node>& target, Point p);
   static void send(Node& target, const char* type, Point p);
 

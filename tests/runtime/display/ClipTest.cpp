@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Nodes.h"
 #include "support/ManualTime.h"
 #include "support/TraceCapture.h"
 #include "runtime/display/Clip.h"
@@ -11,18 +12,6 @@
 #include "runtime/display/TextField.h"
 
 namespace {
-
-std::shared_ptr<rt::Node> named(const std::string& name) {
-  auto n = std::make_shared<rt::Container>();
-  n->setName(name);
-  return n;
-}
-
-std::string shown(const rt::Container& c) {
-  std::string s;
-  for (const auto& child : c.children()) s += (s.empty() ? "" : ",") + child->name();
-  return s;
-}
 
 // A button-like clip: a background `bg` through frames 1 to 3, a label `txt` only in 1 and 2, a mark
 // `lock` only in frame 4.
@@ -42,7 +31,7 @@ struct ClipTest : ::testing::Test {
 TEST_F(ClipTest, FramesShowTheirChildrenAndNamesResolveInWhatIsShown) {
   EXPECT_EQ(clip->totalFrames(), 4);
   EXPECT_EQ(clip->currentFrame(), 1);
-  EXPECT_EQ(shown(*clip), "bg,txt");
+  EXPECT_EQ(childNames(*clip), "bg,txt");
   struct Step {
     int frame;
     const char* children;
@@ -52,7 +41,7 @@ TEST_F(ClipTest, FramesShowTheirChildrenAndNamesResolveInWhatIsShown) {
     SCOPED_TRACE(s.frame);
     clip->gotoAndStop(s.frame);
     EXPECT_EQ(clip->currentFrame(), s.frame);
-    EXPECT_EQ(shown(*clip), s.children);
+    EXPECT_EQ(childNames(*clip), s.children);
     EXPECT_EQ(clip->getChildByName("txt") != nullptr, s.hasTxt);
   }
 }
@@ -71,9 +60,9 @@ TEST_F(ClipTest, AChildInConsecutiveFramesStaysTheSameObjectWithItsState) {
 TEST_F(ClipTest, ChildrenAddedByCodeStayOnTopAcrossFrames) {
   auto piece = clip->addChild(named("piece"));
   clip->gotoAndStop(4);
-  EXPECT_EQ(shown(*clip), "lock,piece");
+  EXPECT_EQ(childNames(*clip), "lock,piece");
   clip->gotoAndStop(1);
-  EXPECT_EQ(shown(*clip), "bg,txt,piece");
+  EXPECT_EQ(childNames(*clip), "bg,txt,piece");
 }
 
 TEST_F(ClipTest, FramesOutsideTheRangeShowTheNearest) {
@@ -101,10 +90,10 @@ TEST_F(ClipTest, FrameChildrenGetStageNoticesAsTheyComeAndGo) {
 TEST_F(ClipTest, SetFrameReplacesTheShownContentAtOnce) {
   auto other = named("other");
   clip->setFrame(1, {other});
-  EXPECT_EQ(shown(*clip), "other");
+  EXPECT_EQ(childNames(*clip), "other");
   clip->setFrame(3, {txt});
   clip->gotoAndStop(3);
-  EXPECT_EQ(shown(*clip), "txt");
+  EXPECT_EQ(childNames(*clip), "txt");
 }
 
 TEST_F(ClipTest, PlayingAdvancesAFramePerTickLoopsAndNotifies) {
@@ -136,7 +125,7 @@ TEST(Clip, WithoutFramesIsAPlainContainer) {
   EXPECT_EQ(c.currentFrame(), 1);
   c.addChild(named("a"));
   c.gotoAndStop(1);
-  EXPECT_EQ(shown(c), "a");
+  EXPECT_EQ(childNames(c), "a");
 }
 
 TEST(Clip, ADestroyedPlayingClipIsNeverTicked) {

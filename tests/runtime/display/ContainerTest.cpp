@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Nodes.h"
 #include "support/TraceCapture.h"
 #include "runtime/display/Container.h"
 
 namespace {
-
-std::shared_ptr<rt::Node> named(const std::string& name) {
-  auto n = std::make_shared<rt::Container>();
-  n->setName(name);
-  return n;
-}
-
-std::string order(const rt::Container& c) {
-  std::string s;
-  for (const auto& child : c.children()) s += child->name();
-  return s;
-}
 
 TEST(Container, ChildOrderOperations) {
   struct Case {
@@ -29,19 +18,19 @@ TEST(Container, ChildOrderOperations) {
   };
   // Each case starts from children a, b, c, d (bottom to top).
   const std::vector<Case> cases = {
-      {"addChildAt the bottom", [](rt::Container& c) { c.addChildAt(named("x"), 0); }, "xabcd"},
-      {"addChildAt the middle", [](rt::Container& c) { c.addChildAt(named("x"), 2); }, "abxcd"},
-      {"addChildAt past the end is clamped", [](rt::Container& c) { c.addChildAt(named("x"), 9); }, "abcdx"},
-      {"adding a present child moves it on top", [](rt::Container& c) { c.addChild(c.getChildAt(0)); }, "bcda"},
+      {"addChildAt the bottom", [](rt::Container& c) { c.addChildAt(named("x"), 0); }, "x,a,b,c,d"},
+      {"addChildAt the middle", [](rt::Container& c) { c.addChildAt(named("x"), 2); }, "a,b,x,c,d"},
+      {"addChildAt past the end is clamped", [](rt::Container& c) { c.addChildAt(named("x"), 9); }, "a,b,c,d,x"},
+      {"adding a present child moves it on top", [](rt::Container& c) { c.addChild(c.getChildAt(0)); }, "b,c,d,a"},
       {"addChildAt of a present child moves it there", [](rt::Container& c) { c.addChildAt(c.getChildAt(3), 1); },
-       "adbc"},
-      {"setChildIndex up", [](rt::Container& c) { c.setChildIndex(*c.getChildAt(0), 2); }, "bcad"},
-      {"setChildIndex down", [](rt::Container& c) { c.setChildIndex(*c.getChildAt(3), 0); }, "dabc"},
-      {"removeChild", [](rt::Container& c) { c.removeChild(*c.getChildByName("b")); }, "acd"},
-      {"removeChildAt", [](rt::Container& c) { c.removeChildAt(3); }, "abc"},
-      {"removeChildAt out of range removes nothing", [](rt::Container& c) { c.removeChildAt(4); }, "abcd"},
-      {"removeChildren of a range", [](rt::Container& c) { c.removeChildren(1, 2); }, "ad"},
-      {"removeChildren to an end past the last", [](rt::Container& c) { c.removeChildren(2); }, "ab"},
+       "a,d,b,c"},
+      {"setChildIndex up", [](rt::Container& c) { c.setChildIndex(*c.getChildAt(0), 2); }, "b,c,a,d"},
+      {"setChildIndex down", [](rt::Container& c) { c.setChildIndex(*c.getChildAt(3), 0); }, "d,a,b,c"},
+      {"removeChild", [](rt::Container& c) { c.removeChild(*c.getChildByName("b")); }, "a,c,d"},
+      {"removeChildAt", [](rt::Container& c) { c.removeChildAt(3); }, "a,b,c"},
+      {"removeChildAt out of range removes nothing", [](rt::Container& c) { c.removeChildAt(4); }, "a,b,c,d"},
+      {"removeChildren of a range", [](rt::Container& c) { c.removeChildren(1, 2); }, "a,d"},
+      {"removeChildren to an end past the last", [](rt::Container& c) { c.removeChildren(2); }, "a,b"},
       {"removeChildren of all", [](rt::Container& c) { c.removeChildren(); }, ""},
   };
   for (const Case& k : cases) {
@@ -50,7 +39,7 @@ TEST(Container, ChildOrderOperations) {
     rt::Container c;
     for (const char* n : {"a", "b", "c", "d"}) c.addChild(named(n));
     k.op(c);
-    EXPECT_EQ(order(c), k.expected);
+    EXPECT_EQ(childNames(c), k.expected);
     for (const auto& child : c.children()) EXPECT_EQ(child->parent(), &c);
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Nodes.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -26,27 +27,20 @@ struct Notices : rt::Owner {
   }
 };
 
-template <class T = rt::Container>
-std::shared_ptr<T> node(const std::string& name) {
-  auto n = std::make_shared<T>();
-  n->setName(name);
-  return n;
-}
-
 struct StageTest : ::testing::Test {
   std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(720, 1280);
   Notices notices;
 };
 
 TEST_F(StageTest, AddedToStageOncePerEntryForTheNodeAndEachDescendant) {
-  auto panel = node("panel");
-  auto btn = panel->addChild(node("btn"));
-  auto label = btn->addChild(node("label"));
+  auto panel = named("panel");
+  auto btn = panel->addChild(named("btn"));
+  auto label = btn->addChild(named("label"));
   for (auto* n : {static_cast<rt::Node*>(panel.get()), static_cast<rt::Node*>(btn.get()),
                   static_cast<rt::Node*>(label.get())})
     notices.watch(*n);
 
-  auto holder = node("holder");  // not shown: no notice
+  auto holder = named("holder");  // not shown: no notice
   holder->addChild(panel);
   EXPECT_TRUE(notices.log.empty());
   EXPECT_EQ(label->stage(), nullptr);
@@ -70,8 +64,8 @@ TEST_F(StageTest, AddedToStageOncePerEntryForTheNodeAndEachDescendant) {
 }
 
 TEST_F(StageTest, ListenerThatMovesTheTreeDuringTheNoticeGetsOneNoticePerEntry) {
-  auto a = node("a");
-  auto b = a->addChild(node("b"));
+  auto a = named("a");
+  auto b = a->addChild(named("b"));
   notices.watch(*a);
   notices.watch(*b);
   // b's parent takes b out while entering: b never gets a notice of the entry it left.
@@ -84,15 +78,15 @@ TEST_F(StageTest, ListenerThatMovesTheTreeDuringTheNoticeGetsOneNoticePerEntry) 
 }
 
 TEST_F(StageTest, ChildrenOfADestroyedStageForgetIt) {
-  auto child = stage->addChild(node("c"));
+  auto child = stage->addChild(named("c"));
   stage.reset();
   EXPECT_EQ(child->stage(), nullptr);
 }
 
 TEST_F(StageTest, PaintFlagFollowsVisibleChanges) {
-  auto shown = stage->addChild(node<rt::Shape>("s"));
-  auto text = stage->addChild(node<rt::TextField>("t"));
-  auto offstage = node<rt::Shape>("off");
+  auto shown = stage->addChild(named<rt::Shape>("s"));
+  auto text = stage->addChild(named<rt::TextField>("t"));
+  auto offstage = named<rt::Shape>("off");
   stage->markPainted();
   EXPECT_FALSE(stage->needsPaint());
 
@@ -155,7 +149,7 @@ TEST_F(StageTest, BackKeyCanBeKeptFromLeaving) {
 }
 
 TEST_F(StageTest, TypingGoesToTheFocusedInputField) {
-  auto field = stage->addChild(node<rt::TextField>("name"));
+  auto field = stage->addChild(named<rt::TextField>("name"));
   field->setType(rt::TextField::Type::Input);
   field->setMaxChars(4);
   stage->typeText("ab");  // no focus yet
