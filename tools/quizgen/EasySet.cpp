@@ -53,7 +53,7 @@ QuizSet EasySet::fnBuild(QuizRandom& rng) {
     StageSpec spec;
     spec.mode = 1;
     spec.givens = givensOf(s);
-    spec.opWeights = s <= 100 ? std::array<double, 4>{0.4, 0.4, 0.1, 0.1} : std::array<double, 4>{1, 1, 1, 1};
+    spec.opWeights = s <= 100 ? std::array<double, 4>{0.4, 0.4, 0.1, 0.22} : std::array<double, 4>{1, 1, 0.9, 3.2};
     spec.unique = unique[static_cast<std::size_t>(s)];
     spec.accept = [&seen, s](const Puzzle& p) {
       if (s == kStageWith81 && !has(p, 81)) return false;
