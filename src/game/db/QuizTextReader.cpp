@@ -22,6 +22,12 @@ constexpr std::array<ArrayMember, 4> kArrays{{{"Number", 1, 9}, {"Operator", 1, 
 
 std::string quoted(const char* name) { return std::string("\"") + name + "\""; }
 
+// The lengths of the four arrays on a board of this shape, in kArrays order.
+std::array<std::size_t, 4> lengths(const QuizShape& shape) {
+  const auto n = [](int v) { return static_cast<std::size_t>(v); };
+  return {n(shape.nCells), n(shape.nSlots), n(shape.nAnswers), n(shape.nCells)};
+}
+
 }  // namespace
 
 std::optional<QuizTextReader::List> QuizTextReader::fnRead(std::string_view text, std::string& why) {
@@ -85,8 +91,12 @@ bool QuizTextReader::start_array(std::size_t) {
   }
   if (m_nDepth == 2 && m_member == Member::Other) return m_nSkipDepth = 1, true;
   if (m_nDepth == 2 && m_member >= Member::Number && m_member <= Member::Question) {
-    auto& values = m_entry.arrays[static_cast<int>(m_member) - static_cast<int>(Member::Number)];
+    const int k = static_cast<int>(m_member) - static_cast<int>(Member::Number);
+    auto& values = m_entry.arrays[k];
     values.emplace();  // a repeated member replaces the earlier one
+    // The texts give "Mode" before the arrays, so the board's length is known and one allocation serves.
+    const QuizShape* shape = m_entry.mode ? QuizShape::fnForMode(*m_entry.mode) : nullptr;
+    if (shape) values->reserve(lengths(*shape)[static_cast<std::size_t>(k)]);
     m_nDepth = 3;
     return true;
   }
@@ -134,12 +144,12 @@ bool QuizTextReader::finishEntry() {
   if (!m_entry.mode) return refuse("no \"Mode\"");
   const QuizShape* shape = QuizShape::fnForMode(*m_entry.mode);
   if (!shape) return refuse("\"Mode\" " + std::to_string(*m_entry.mode) + " has no board");
-  const std::array<int, 4> lengths{shape->nCells, shape->nSlots, shape->nAnswers, shape->nCells};
+  const auto needed = lengths(*shape);
   for (std::size_t k = 0; k < kArrays.size(); ++k) {
     if (!m_entry.arrays[k]) return refuse("no " + quoted(kArrays[k].name));
-    if (m_entry.arrays[k]->size() != static_cast<std::size_t>(lengths[k]))
+    if (m_entry.arrays[k]->size() != needed[k])
       return refuse(quoted(kArrays[k].name) + " has " + std::to_string(m_entry.arrays[k]->size()) + " entries, not " +
-                    std::to_string(lengths[k]) + " as mode " + std::to_string(*m_entry.mode) + " needs");
+                    std::to_string(needed[k]) + " as mode " + std::to_string(*m_entry.mode) + " needs");
   }
   m_list.push_back(std::make_shared<const Quiz>(*m_entry.index, *m_entry.mode, std::move(*m_entry.arrays[0]),
                                                 std::move(*m_entry.arrays[1]), std::move(*m_entry.arrays[2]),
