@@ -1,6 +1,6 @@
 #pragma once
-// A compiled PCRE2 pattern over UTF-8 text, with look-ahead and look-behind. As in the app's own
-// pattern language, `$` matches only at the very end of the text, and \d, \w and \s are ASCII only.
+// A compiled PCRE2 pattern over UTF-8 text, with look-ahead and look-behind. `$` matches only at the
+// very end of the text (not before a final line end); \d, \w and \s are ASCII only.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -40,7 +40,7 @@ bool RegExpHelper::matchEmail(std::string_view email) {
   static const rt::Regex pattern("\\w+([-+.]\\w+)*@\\w+([-.]\\w+)*\\.\\w+([-.]\\w+)*");
   return pattern.search(email);
 }
-// "A-z" as the pattern was always written: the six characters between "Z" and "a" count too.
+// The range "A-z" also takes the six characters between "Z" and "a"; the test has always accepted them.
 bool RegExpHelper::matchURL(std::string_view url) {
   static const rt::Regex pattern("[a-zA-z]+://[^\\s]*");
   return pattern.search(url);
