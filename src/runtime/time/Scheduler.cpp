@@ -14,6 +14,9 @@ namespace {
 // Runs at one instant that keep scheduling work for that same instant end here, so that a task
 // that posts itself again and again cannot hold advance() forever.
 constexpr int kMaxRunsAtOneInstant = 10000;
+// advance() also runs what falls within this much past its end, so steps of 1000/60 ms added up
+// in floating point do not miss the frame they aim at.
+constexpr double kSlackMs = 1e-6;
 }  // namespace
 
 Scheduler& Scheduler::instance() {
@@ -199,7 +202,7 @@ void Scheduler::advance(double ms) {
   }
   const double target = now() + ms;
   int runsHere = 0;
-  for (auto next = nextDue(); next && *next <= target; next = nextDue()) {
+  for (auto next = nextDue(); next && *next <= target + kSlackMs; next = nextDue()) {
     if (*next > now()) {
       manual->set(*next);
       runsHere = 0;
@@ -209,7 +212,7 @@ void Scheduler::advance(double ms) {
     }
     runDue();
   }
-  manual->set(target);
+  if (target > now()) manual->set(target);
 }
 
 void Scheduler::reset() {

@@ -151,6 +151,15 @@ TEST_F(Scheduled, FramesComeEverySixtiethOfASecondOnlyWhileWanted) {
   EXPECT_EQ(dts.size(), 60u);
 }
 
+TEST_F(Scheduled, StepsOfOneFrameEachRunOneFrameEach) {
+  int frames = 0;
+  s.onFrame(owner, [&](double) { ++frames; });
+  for (int i = 1; i <= 600; ++i) {
+    time.advance(rt::Scheduler::kFrameMs);
+    ASSERT_EQ(frames, i);
+  }
+}
+
 TEST_F(Scheduled, AFrameTaskAddedDuringAFrameWaitsForTheNextFrameAndALateHostSkipsFrames) {
   int first = 0, second = 0;
   rt::TaskId self = 0;
