@@ -82,7 +82,7 @@ class KyHashMap {
     out << "HashMap Content:\n";
     for (const auto& [k, v] : m_map) {
       out << k << " -> ";
-      if constexpr (requires { v.has_value(); }) {
+      if constexpr (kOptionalLike<V>) {
         out << *v;
       } else {
         out << v;
