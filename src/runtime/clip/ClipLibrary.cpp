@@ -159,7 +159,12 @@ ClipLibrary& ClipLibrary::instance() {
   return library;
 }
 
+void ClipLibrary::ensureLoaded() {
+  if (!loaded_) load(kDefaultFolder);
+}
+
 int ClipLibrary::load(const std::filesystem::path& folder) {
+  loaded_ = true;
   int faults = 0;
   symbols_.clear();
   style_ = ClipStyle();
@@ -204,7 +209,7 @@ int ClipLibrary::link() {
     for (auto it = items.begin(); it != items.end();) {
       if (it->kind == ClipItem::Kind::Group) self(self, owner, it->children);
       if (it->kind == ClipItem::Kind::Use) {
-        const ClipSymbol* target = symbol(it->symbol);
+        const ClipSymbol* target = find(it->symbol);
         std::string fault;
         if (!target)
           fault = "places the unknown symbol '" + it->symbol + "'";
@@ -227,7 +232,7 @@ int ClipLibrary::link() {
   return faults;
 }
 
-std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
+std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) {
   const ClipSymbol* s = symbol(name);
   if (!s) {
     tracef("clips: no symbol '", name, "'; an empty clip stands in");
@@ -238,14 +243,20 @@ std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) const {
   return build(*s);
 }
 
-bool ClipLibrary::has(std::string_view name) const { return symbols_.find(name) != symbols_.end(); }
+bool ClipLibrary::has(std::string_view name) { return symbol(name) != nullptr; }
 
-const ClipSymbol* ClipLibrary::symbol(std::string_view name) const {
+const ClipSymbol* ClipLibrary::symbol(std::string_view name) {
+  ensureLoaded();
+  return find(name);
+}
+
+const ClipSymbol* ClipLibrary::find(std::string_view name) const {
   auto it = symbols_.find(name);
   return it == symbols_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> ClipLibrary::names() const {
+std::vector<std::string> ClipLibrary::names() {
+  ensureLoaded();
   std::vector<std::string> out;
   out.reserve(symbols_.size());
   for (const auto& [name, s] : symbols_) out.push_back(name);

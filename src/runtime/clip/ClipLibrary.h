@@ -16,6 +16,7 @@ namespace rt {
 
 class ClipLibrary {
  public:
+  // The game's clips. Unless load() was called first, the first look-up loads kDefaultFolder.
   static ClipLibrary& instance();
 
   // Replaces what was loaded with the folder's clips. Every fault (a file that is not JSON, a bad
@@ -25,15 +26,22 @@ class ClipLibrary {
 
   // A new clip of the symbol, on its first frame, named after nothing (owners name it if they need).
   // An unknown name is traced and gives an empty clip of one frame.
-  std::shared_ptr<Clip> make(std::string_view name) const;
+  std::shared_ptr<Clip> make(std::string_view name);
 
-  bool has(std::string_view name) const;
+  bool has(std::string_view name);
   // The compiled symbol, or null.
-  const ClipSymbol* symbol(std::string_view name) const;
-  std::vector<std::string> names() const;
+  const ClipSymbol* symbol(std::string_view name);
+  std::vector<std::string> names();
+
+  // The clips of the source tree, where a host that sets no resource root finds them.
+  static constexpr const char* kDefaultFolder = KV_SOURCE_DIR "/resource/clips";
 
  private:
   int link();
+  const ClipSymbol* find(std::string_view name) const;
+  void ensureLoaded();
+
+  bool loaded_ = false;
 
   ClipStyle style_;
   std::map<std::string, ClipSymbol, std::less<>> symbols_;
