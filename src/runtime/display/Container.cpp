@@ -79,6 +79,10 @@ void Container::insert(const std::shared_ptr<Node>& child, int index) {
     trace("Container: adding no child is refused");
     return;
   }
+  if (child->stage_ == child.get()) {
+    trace("Container: a stage is a root and cannot be added as a child");
+    return;
+  }
   for (const Node* n = this; n; n = n->parent_) {
     if (n == child.get()) {
       trace("Container: a node cannot be added into itself or its own descendant");

@@ -7,6 +7,7 @@
 #include "Nodes.h"
 #include "support/TraceCapture.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 
 namespace {
 
@@ -77,10 +78,11 @@ TEST(Container, RefusesCyclesAndNone) {
   leaf->addChild(root);
   mid->addChild(std::shared_ptr<rt::Node>(mid));
   root->addChild(std::shared_ptr<rt::Node>());
+  root->addChild(std::make_shared<rt::Stage>(10, 10));
   EXPECT_EQ(root->parent(), nullptr);
   EXPECT_EQ(leaf->numChildren(), 0);
   EXPECT_EQ(root->numChildren(), 1);
-  EXPECT_EQ(traces.lines.size(), 3u);
+  EXPECT_EQ(traces.lines.size(), 4u);
   EXPECT_TRUE(root->contains(*leaf));
   EXPECT_TRUE(root->contains(*root));
   EXPECT_FALSE(leaf->contains(*root));
