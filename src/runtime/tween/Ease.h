@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace rt {
 
@@ -15,8 +17,12 @@ class Ease {
   Ease(const char* name);
   Ease(std::string_view name);
   Ease(const std::string& name) : Ease(std::string_view(name)) {}
-  // A curve of the caller's own.
+  // A curve of the caller's own: a function, or any callable from double to double.
   Ease(std::function<double(double)> curve);
+  template <class F>
+    requires(std::is_invocable_r_v<double, const F&, double> &&
+             !std::is_same_v<std::decay_t<F>, std::function<double(double)>>)
+  Ease(F curve) : Ease(std::function<double(double)>(std::move(curve))) {}
 
   double operator()(double t) const { return curve_(t); }
 

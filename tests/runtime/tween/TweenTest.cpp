@@ -60,6 +60,14 @@ TEST_F(Tweened, TheEasingShapesTheSteps) {
   EXPECT_EQ(box.a, 100);
 }
 
+TEST_F(Tweened, ACurveOfOnesOwn) {
+  tweenA(1, 100, [](double t) { return t < 0.5 ? 0.0 : 1.0; }, "done");
+  time.advance(400);
+  EXPECT_EQ(box.a, 0);
+  time.advance(200);
+  EXPECT_EQ(box.a, 100);
+}
+
 TEST_F(Tweened, CompletionsRunInTheOrderTheTweensEnd) {
   Box other;
   tweenA(0.5, 1, "linear", "half second");
