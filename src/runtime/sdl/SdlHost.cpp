@@ -27,30 +27,22 @@ SdlHost::SdlHost(const std::string& title) {
     return;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+  // Frames are painted on the CPU: the window's own pixels take them, no GPU renderer behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Rect usable{0, 0, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) tracef("host: no display bounds (", SDL_GetError(), ")");
   const int height = std::max(1, static_cast<int>(usable.h * kScreenShare));
   const int width = std::max(1, static_cast<int>(std::lround(height * kDesignWidth / kDesignHeight)));
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE);
   if (!window_) {
     tracef("host: cannot open a window (", SDL_GetError(), ")");
-    return;
-  }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    tracef("host: cannot draw into the window (", SDL_GetError(), ")");
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
     return;
   }
   painter_ = std::make_unique<Painter>();
   stage_ = std::make_shared<Stage>(width, height);
   router_.emplace(stage_);
   fitToWindow();
-  audio_ = SdlAudio::open();
-  if (audio_) Audio::install(audio_);
 }
 
 SdlHost::~SdlHost() {
@@ -61,26 +53,19 @@ SdlHost::~SdlHost() {
     audio_.reset();
   }
   if (frame_) cairo_surface_destroy(frame_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
-// The stage takes the window's size in pixels; the frame buffers follow it.
+// The stage takes the window's size in pixels; the frame buffer follows it.
 void SdlHost::fitToWindow() {
-  int w = 0, h = 0, points = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_GetWindowSize(window_, &points, nullptr);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
   w = std::max(1, w);
   h = std::max(1, h);
-  pointScale_ = points > 0 ? static_cast<double>(w) / points : 1;
   if (!frame_ || cairo_image_surface_get_width(frame_) != w || cairo_image_surface_get_height(frame_) != h) {
     if (frame_) cairo_surface_destroy(frame_);
-    if (texture_) SDL_DestroyTexture(texture_);
     frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!texture_) tracef("host: cannot make the frame texture (", SDL_GetError(), ")");
   }
   stage_->resize(w, h);
 }
@@ -142,7 +127,6 @@ void SdlHost::handleKey(const SDL_KeyboardEvent& e) {
 }
 
 void SdlHost::handle(const SDL_Event& e) {
-  const double px = pointScale_;
   switch (e.type) {
     case SDL_QUIT:
       quit();
@@ -158,14 +142,14 @@ void SdlHost::handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        router_->pointerDown(e.button.x * px, e.button.y * px);
+        router_->pointerDown(e.button.x, e.button.y);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        router_->pointerUp(e.button.x * px, e.button.y * px);
+        router_->pointerUp(e.button.x, e.button.y);
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) router_->pointerMove(e.motion.x * px, e.motion.y * px);
+      if (e.motion.which != SDL_TOUCH_MOUSEID) router_->pointerMove(e.motion.x, e.motion.y);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -199,15 +183,20 @@ void SdlHost::handle(const SDL_Event& e) {
 void SdlHost::paintIfNeeded() {
   if (!frame_ || !painter_->paint(*stage_, frame_)) return;
   cairo_surface_flush(frame_);
-  if (texture_) SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame_), cairo_image_surface_get_stride(frame_));
   present();
 }
 
+// Copies the painted frame into the window (converting to the window's pixel format) and shows it.
 void SdlHost::present() {
-  if (!texture_) return;
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window || !frame_) return;
+  const int w = std::min(window->w, cairo_image_surface_get_width(frame_));
+  const int h = std::min(window->h, cairo_image_surface_get_height(frame_));
+  if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(frame_),
+                    cairo_image_surface_get_stride(frame_), window->format->format, window->pixels, window->pitch);
+  if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  SDL_UpdateWindowSurface(window_);
 }
 
 // Milliseconds until the next timer or frame, -1 to wait for an event alone.
@@ -217,8 +206,12 @@ int SdlHost::waitTimeout() const {
   return static_cast<int>(std::ceil(std::max(0.0, *next)));
 }
 
-int SdlHost::run() {
+int SdlHost::run(bool untilFirstFrame) {
   if (!ok()) return 1;
+  paintIfNeeded();
+  if (untilFirstFrame) return 0;
+  audio_ = SdlAudio::open();
+  if (audio_) Audio::install(audio_);
   running_ = true;
   while (running_) {
     Scheduler::instance().runDue();

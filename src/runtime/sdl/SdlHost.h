@@ -19,9 +19,8 @@ class SdlAudio;
 
 class SdlHost {
  public:
-  // Opens a resizable window for the 720 x 1280 design at 9:16 of 90% of the screen's usable height,
-  // installs the audio device as the app's sound output (sounds stay silent without one) and puts
-  // the scheduler on a SteadyClock. ok() tells whether the window opened.
+  // Opens a resizable window for the 720 x 1280 design at 9:16 of 90% of the screen's usable height
+  // and puts the scheduler on a SteadyClock. ok() tells whether the window opened.
   explicit SdlHost(const std::string& title);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
@@ -31,13 +30,16 @@ class SdlHost {
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
 
-  // Runs until the window is closed, quit() is called, or the back key is left to its default
-  // action (leaving the app). Returns the process exit code.
-  int run();
+  // Paints the stage as built so far, then opens the audio device as the app's sound output (sounds
+  // stay silent without one) before the scheduler first runs, so start-up shows a frame without
+  // waiting for the device and what the first screen asked to play is heard. Then runs until the
+  // window is closed, quit() is called, or the back key is left to its default action (leaving the
+  // app). With untilFirstFrame it returns after that first frame. Returns the process exit code.
+  int run(bool untilFirstFrame = false);
   void quit() { running_ = false; }
 
   // Runs what is due, paints the stage and writes that frame as a PNG file; false (traced) when it
-  // cannot.
+  // cannot. No sound device is opened for it.
   bool screenshot(const std::string& path);
 
  private:
@@ -52,15 +54,12 @@ class SdlHost {
   int waitTimeout() const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* frame_ = nullptr;  // the painted frame, uploaded to the texture
+  cairo_surface_t* frame_ = nullptr;  // the painted frame, copied to the window's surface
   std::shared_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<Stage> stage_;
   std::optional<PointerRouter> router_;
   std::optional<SDL_FingerID> finger_;  // the one touch followed as the pointer
-  double pointScale_ = 1;               // pixels per window point (high-density screens)
   bool active_ = true;
   bool running_ = false;
 };
