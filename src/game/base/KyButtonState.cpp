@@ -44,7 +44,8 @@ void KyButtonState::fnEnableMcState(const std::shared_ptr<rt::Clip>& mc) { setSt
 void KyButtonState::fnDisableMcState(const std::shared_ptr<rt::Clip>& mc) { setState(mc, false, true, 1); }
 void KyButtonState::fnDisableAndDarkMcState(const std::shared_ptr<rt::Clip>& mc) { setState(mc, false, true, 4); }
 
-void KyButtonState::fnApplyCaption(rt::Clip& mc) {
+void KyButtonState::fnShowFrame(rt::Clip& mc, int frame) {
+  mc.gotoAndStop(frame);
   const std::string& tip = KyButtonRecord::of(mc).tipstr;
   if (tip.empty()) return;
   for (const auto& child : mc.children()) {
@@ -58,15 +59,13 @@ void KyButtonState::fnApplyCaption(rt::Clip& mc) {
 void KyButtonState::fnMouseDown(rt::Event& e) {
   rt::Clip* mc = clipOf(e);
   if (!mc || KyButtonRecord::of(*mc).disable) return;
-  mc->gotoAndStop(3);
-  fnApplyCaption(*mc);
+  fnShowFrame(*mc, 3);
 }
 
 void KyButtonState::fnMouseUp(rt::Event& e) {
   rt::Clip* mc = clipOf(e);
   if (!mc || KyButtonRecord::of(*mc).disable) return;
-  mc->gotoAndStop(2);
-  fnApplyCaption(*mc);
+  fnShowFrame(*mc, 2);
 }
 
 void KyButtonState::fnMouseOver(rt::Event& e) {
@@ -75,8 +74,7 @@ void KyButtonState::fnMouseOver(rt::Event& e) {
   const auto& record = KyButtonRecord::of(*mc);
   if (record.disable) return;
   if (!record.seled) {
-    mc->gotoAndStop(2);
-    fnApplyCaption(*mc);
+    fnShowFrame(*mc, 2);
   }
   KyButtonStateEvent notice(KyButtonStateEvent::BUTTON_EVENT_ROLLOVER_EVENT);
   channel().dispatchEvent(notice);
@@ -87,8 +85,7 @@ void KyButtonState::fnMouseOut(rt::Event& e) {
   if (!mc) return;
   const auto& record = KyButtonRecord::of(*mc);
   if (record.disable || record.seled) return;
-  mc->gotoAndStop(1);
-  fnApplyCaption(*mc);
+  fnShowFrame(*mc, 1);
 }
 
 rt::EventDispatcher& KyButtonState::channel() {

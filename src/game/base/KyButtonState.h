@@ -26,12 +26,13 @@ class KyButtonState : public rt::Owner, public std::enable_shared_from_this<KyBu
   static void removeMyEventListener(const std::string& type, const rt::Handler<rt::Event&>& listener);
   // Raises BUTTON_EVENT_DISPLAY_TOOPTIP with the text and the stage position.
   static void dispatchMyEvent(const std::string& tipstr, double X, double Y);
-  static rt::EventDispatcher& channel();
 
-  // Puts the clip's caption (when it has one) back into its direct text fields, unselectable.
-  static void fnApplyCaption(rt::Clip& mc);
+  // Shows the frame, then puts the clip's caption (when it has one) back into its direct text
+  // fields, unselectable, since a frame change can bring the drawn text back.
+  static void fnShowFrame(rt::Clip& mc, int frame);
 
  private:
+  static rt::EventDispatcher& channel();
   void fnMouseDown(rt::Event& e);
   void fnMouseUp(rt::Event& e);
   void fnMouseOver(rt::Event& e);

@@ -39,16 +39,14 @@ void KyCheckBox::fnDisableMcState() {
 void KyCheckBox::fnSetMcSelected() {
   if (auto mc = m_mc.lock()) {
     KyButtonRecord::of(*mc).seled = true;
-    mc->gotoAndStop(3);
-    KyButtonState::fnApplyCaption(*mc);
+    KyButtonState::fnShowFrame(*mc, 3);
   }
 }
 
 void KyCheckBox::fnSetMcUnselected() {
   if (auto mc = m_mc.lock()) {
     KyButtonRecord::of(*mc).seled = false;
-    mc->gotoAndStop(1);
-    KyButtonState::fnApplyCaption(*mc);
+    KyButtonState::fnShowFrame(*mc, 1);
   }
 }
 
@@ -79,31 +77,23 @@ void KyCheckBox::fnMouseDown(rt::Event&) {
   notify(KyButtonStateEvent::BUTTON_EVENT_MOUSE_CLICK_EVENT, mc);
 }
 
+void KyCheckBox::showUnlessTicked(rt::Clip& mc, int frame) {
+  if (!KyButtonRecord::of(mc).seled) KyButtonState::fnShowFrame(mc, frame);
+}
+
 void KyCheckBox::fnMouseUp(rt::Event&) {
-  auto mc = live();
-  if (!mc || KyButtonRecord::of(*mc).seled) return;
-  mc->gotoAndStop(2);
-  KyButtonState::fnApplyCaption(*mc);
+  if (auto mc = live()) showUnlessTicked(*mc, 2);
 }
 
 void KyCheckBox::fnMouseOver(rt::Event&) {
-  auto mc = live();
-  if (!mc) return;
-  if (!KyButtonRecord::of(*mc).seled) {
-    mc->gotoAndStop(2);
-    KyButtonState::fnApplyCaption(*mc);
+  if (auto mc = live()) {
+    showUnlessTicked(*mc, 2);
+    notify(KyButtonStateEvent::BUTTON_EVENT_ROLLOVER_EVENT, mc);
   }
-  notify(KyButtonStateEvent::BUTTON_EVENT_ROLLOVER_EVENT, mc);
 }
 
 void KyCheckBox::fnMouseOut(rt::Event&) {
-  auto mc = live();
-  if (!mc) return;
-  if (!KyButtonRecord::of(*mc).seled) {
-    mc->gotoAndStop(1);
-    KyButtonState::fnApplyCaption(*mc);
-  }
-  notify(KyButtonStateEvent::BUTTON_EVENT_REMOVE_TOOPTIP, mc);
+  if (auto mc = live()) notify(KyButtonStateEvent::BUTTON_EVENT_REMOVE_TOOPTIP, mc);
 }
 
 void KyCheckBox::fnMouseMove(rt::Event& e) {

@@ -1,6 +1,7 @@
 #pragma once
 // A clip wired as a two-state box on the button frames: a press ticks it (frame 3) or unticks it
-// (frame 1). Its notices (click, roll-over, tooltip shown and removed) are raised on the box itself.
+// (frame 1); release and enter show frame 2 while it is not ticked, and leaving changes no frame.
+// Its notices (click, roll-over, tooltip shown and removed) are raised on the box itself.
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ class KyCheckBox : public rt::EventDispatcher, public rt::Owner {
   // The wired clip when it is there and not disabled.
   std::shared_ptr<rt::Clip> live() const;
   void notify(const char* type, const std::shared_ptr<rt::Clip>& mc);
+  // Release and enter change the frame only while the box is not ticked.
+  static void showUnlessTicked(rt::Clip& mc, int frame);
 
   std::weak_ptr<rt::Clip> m_mc;
 };
