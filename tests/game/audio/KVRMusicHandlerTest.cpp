@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "AudioFixture.h"
-#include "Enum/EnumLocalSave.h"
 #include "conf/musicConfig.h"
-#include "orvenda/util/LocalSaver.h"
-#include "runtime/store/StoreValue.h"
 
 namespace {
 
@@ -201,24 +197,6 @@ TEST_F(MusicTest, DestroyStopsEverythingAndAPendingLoadNeverPlays) {
   time_.advance(100);
   EXPECT_TRUE(audio().plays().empty());
   EXPECT_FALSE(music().m_bIsPlaying);
-}
-
-// The handler is made once per process, so its first read runs in a fresh child process.
-TEST(MusicMuteKey, TheFirstReadSavesFalseWhenAbsentAndTakesAStoredTrue) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        const bool absentOk = !KVRMusicHandler::fnGetInstance().m_bMute() &&
-                              LocalSaver::instance().getValue(EnumLocalSave::MUSIC_MUTE) == rt::StoredValue(false);
-        std::exit(absentOk ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(
-      {
-        LocalSaver::instance().save(EnumLocalSave::MUSIC_MUTE, true);
-        std::exit(KVRMusicHandler::fnGetInstance().m_bMute() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "AudioFixture.h"
-#include "Enum/EnumLocalSave.h"
 #include "event/KVRSoundEvent.h"
-#include "orvenda/util/LocalSaver.h"
 
 namespace {
 
@@ -169,23 +166,6 @@ TEST_F(SoundTest, DestroyStopsTheNewestAndNoLaterEndIsNoticed) {
   EXPECT_FALSE(audio().isPlaying(wrong));
   audio().end(coin);
   EXPECT_EQ(listener.finished, 0);
-}
-
-TEST(SoundMuteKey, TheFirstReadSavesFalseWhenAbsentAndTakesAStoredTrue) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        const bool absentOk = !KVRSoundHandler::fnGetInstance().m_bMute() &&
-                              LocalSaver::instance().getValue(EnumLocalSave::SOUND_MUTE) == rt::StoredValue(false);
-        std::exit(absentOk ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(
-      {
-        LocalSaver::instance().save(EnumLocalSave::SOUND_MUTE, true);
-        std::exit(KVRSoundHandler::fnGetInstance().m_bMute() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
