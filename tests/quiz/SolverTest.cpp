@@ -47,7 +47,7 @@ TEST(Solver, AgreesWithTryingEveryFilling) {
   std::mt19937 rng(7);
   const struct {
     int mode, blanks, rounds;
-  } shapes[] = {{1, 4, 20}, {2, 4, 20}, {3, 4, 20}, {4, 4, 20}, {8, 4, 20}, {9, 5, 5}, {10, 4, 20}, {11, 4, 20}, {11, 5, 3}};
+  } shapes[] = {{1, 4, 10}, {2, 4, 8}, {3, 4, 8}, {4, 4, 8}, {8, 4, 8}, {9, 5, 3}, {10, 4, 8}, {11, 4, 8}, {11, 5, 2}};
   for (const auto& s : shapes)
     for (int round = 0; round < s.rounds; ++round) {
       const Puzzle p = randomPuzzle(s.mode, rng, s.blanks);

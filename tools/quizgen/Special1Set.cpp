@@ -2,26 +2,11 @@
 
 #include <vector>
 
-#include "BandPicker.h"
-#include "EvenSpread.h"
-#include "StageSpec.h"
+#include "GradedSet.h"
 
 namespace {
 
 constexpr int kCells = 5;
-constexpr int kLeftToRightFailures = 140;
-
-struct Band {
-  int first, last;       // stages
-  int stepTwo, stepThree;  // first stage with multiplication, first with all four operators
-  int unique;            // stages with one solution
-  long maxSolutions;
-};
-const Band kBands[] = {
-    {1, 100, 22, 46, 100, 1},       {101, 200, 131, 161, 82, 9},  {201, 325, 252, 282, 16, 9},
-    {326, 450, 371, 401, 3, 72},    {451, 650, 492, 523, 0, 420},
-};
-
 std::vector<int> blanks(std::initializer_list<int> cells) {
   std::vector<int> q(kCells, 0);
   for (int c : cells) q[static_cast<std::size_t>(c)] = 1;
@@ -57,56 +42,40 @@ std::vector<int> questionOf(int s) {
   return std::vector<int>(kCells, 1);
 }
 
-std::vector<std::vector<int>> keysOf(const Puzzle& p) {
-  return {RepeatGuard::fnKey({&p.number, &p.op}), RepeatGuard::fnKey({&p.op, &p.answer})};
-}
-
 }  // namespace
 
 QuizSet Special1Set::fnBuild(QuizRandom& rng) {
-  QuizSet set{"Special1", {}, {}};
-  // Strict left-to-right reading changes a result only where multiplication or division follows
-  // addition or subtraction, so the failures are spread over the stages that have them.
-  std::vector<int> mixed;
-  for (const Band& b : kBands)
-    for (int s = b.stepTwo; s <= b.last; ++s) mixed.push_back(s);
-  const auto fails = EvenSpread::fnFlags(static_cast<int>(mixed.size()), kLeftToRightFailures);
-  std::vector<bool> failsAt(651, false);
-  for (std::size_t i = 0; i < mixed.size(); ++i) failsAt[static_cast<std::size_t>(mixed[i])] = fails[i];
-
-  RepeatGuard seen;
-  for (const Band& b : kBands) {
-    std::vector<StageSpec> specs;
-    for (int s = b.first; s <= b.last; ++s) {
-      StageSpec spec;
-      spec.mode = 9;
-      spec.question = questionOf(s);
-      spec.lineBounds = {{-42, 48}, {-34, 49}};  // the row, the column
-      spec.maxQuotient = 45;
-      spec.maxSolutions = b.maxSolutions;
-      spec.failsLeftToRight = failsAt[static_cast<std::size_t>(s)];
-      spec.attempts = 200000;
-      if (s < b.stepTwo) {  // addition and subtraction, both
-        spec.opWeights = {1, 1, 0, 0};
-        spec.opMin = {1, 1, 0, 0};
-        spec.answerLo = -12;
-        spec.answerHi = 24;
-      } else if (s < b.stepThree) {  // and one or two multiplications
-        spec.opWeights = {1, 1, 0.6, 0};
-        spec.opMin = {1, 1, 1, 0};
-        spec.opMax = {2, 2, 2, 0};
-        spec.answerLo = -30;
-        spec.answerHi = 49;
-      } else {  // each of the four once
-        spec.opMin = {1, 1, 1, 1};
-        spec.opMax = {1, 1, 1, 1};
-        spec.answerLo = -42;
-        spec.answerHi = 45;
-      }
-      specs.push_back(std::move(spec));
+  GradedSet graded;
+  graded.name = "Special1";
+  graded.mode = 9;
+  graded.bands = {{1, 100, 22, 46, 100, 1},    {101, 200, 131, 161, 82, 9}, {201, 325, 252, 282, 16, 9},
+                  {326, 450, 371, 401, 3, 72}, {451, 650, 492, 523, 0, 420}};
+  graded.leftToRightFailures = 140;
+  graded.lowAnswers = 42;
+  graded.zeroAnswers = 45;
+  // The row's answers reach -42 and 48, the column's -34 and 49.
+  graded.extremes = {{3, 0, -42, true}, {2, 0, 48, false}, {2, 1, 49, false}, {3, 1, -34, true}};
+  graded.questionOf = questionOf;
+  graded.lineBounds = {{-42, 48}, {-34, 49}};  // the row, the column
+  graded.maxQuotient = 45;
+  graded.stepRule = [](StageSpec& spec, int step) {
+    if (step == 1) {  // addition and subtraction, both
+      spec.opWeights = {1, 1, 0, 0};
+      spec.opMin = {1, 1, 0, 0};
+      spec.answerLo = -12;
+      spec.answerHi = 24;
+    } else if (step == 2) {  // and one or two multiplications
+      spec.opWeights = {1, 1, 0.6, 0};
+      spec.opMin = {1, 1, 1, 0};
+      spec.opMax = {2, 2, 2, 0};
+      spec.answerLo = -30;
+      spec.answerHi = 49;
+    } else {  // each of the four once
+      spec.opMin = {1, 1, 1, 1};
+      spec.opMax = {1, 1, 1, 1};
+      spec.answerLo = -42;
+      spec.answerHi = 45;
     }
-    auto stages = BandPicker::fnMake(std::move(specs), b.unique, rng, seen, keysOf);
-    set.stages.insert(set.stages.end(), stages.begin(), stages.end());
-  }
-  return set;
+  };
+  return graded.fnBuild(rng);
 }

@@ -3,26 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "BandPicker.h"
-#include "EvenSpread.h"
-#include "StageSpec.h"
+#include "GradedSet.h"
 
 namespace {
 
 constexpr int kCells = 8;
-constexpr int kLeftToRightFailures = 259;
-
-struct Band {
-  int first, last;
-  int stepTwo, stepThree;  // first stage with multiplication, first with all four operators
-  int unique;
-  long maxSolutions;       // 0: unbounded
-};
-const Band kBands[] = {
-    {1, 120, 61, 91, 108, 9},     {121, 240, 176, 201, 70, 9}, {241, 360, 301, 331, 17, 60},
-    {361, 480, 421, 451, 1, 72},  {481, 600, 541, 571, 0, 444}, {601, 750, 641, 671, 0, 0},
-};
-
 using Cells = std::vector<int>;
 
 std::vector<int> flags(const Cells& cells, int inside) {
@@ -98,53 +83,37 @@ std::vector<int> questionOf(int s) {
   return flags({cycle[(s <= 700 ? s - 601 : s - 701) % 14]}, 0);
 }
 
-std::vector<std::vector<int>> keysOf(const Puzzle& p) {
-  return {RepeatGuard::fnKey({&p.number, &p.op}), RepeatGuard::fnKey({&p.op, &p.answer})};
-}
-
 }  // namespace
 
 QuizSet Special2Set::fnBuild(QuizRandom& rng) {
-  QuizSet set{"Special2", {}, {}};
-  std::vector<int> mixed;
-  for (const Band& b : kBands)
-    for (int s = b.stepTwo; s <= b.last; ++s) mixed.push_back(s);
-  const auto fails = EvenSpread::fnFlags(static_cast<int>(mixed.size()), kLeftToRightFailures);
-  std::vector<bool> failsAt(751, false);
-  for (std::size_t i = 0; i < mixed.size(); ++i) failsAt[static_cast<std::size_t>(mixed[i])] = fails[i];
-
-  RepeatGuard seen;
-  for (const Band& b : kBands) {
-    std::vector<StageSpec> specs;
-    for (int s = b.first; s <= b.last; ++s) {
-      StageSpec spec;
-      spec.mode = 10;
-      spec.question = questionOf(s);
-      spec.lineBounds = {{-46, 63}, {-37, 48}, {-29, 70}};  // the row, the left and the right column
-      spec.maxQuotient = 56;
-      spec.maxSolutions = b.maxSolutions;
-      spec.failsLeftToRight = failsAt[static_cast<std::size_t>(s)];
-      spec.attempts = 200000;
-      spec.answerLo = -30;
-      spec.answerHi = 30;
-      if (s < b.stepTwo) {  // addition and subtraction, both
-        spec.opWeights = {1, 1, 0, 0};
-        spec.opMin = {1, 1, 0, 0};
-        spec.answerLo = -18;
-        spec.answerHi = 29;
-      } else if (s < b.stepThree) {  // and one to four multiplications
-        spec.opWeights = {1, 1, 0.7, 0};
-        spec.opMin = {1, 1, 1, 0};
-        spec.opMax = {7, 7, 4, 0};
-      } else {  // all four: one to four multiplications, one to three divisions
-        spec.opWeights = {1, 1, 0.8, 0.6};
-        spec.opMin = {1, 1, 1, 1};
-        spec.opMax = {7, 7, 4, 3};
-      }
-      specs.push_back(std::move(spec));
+  GradedSet graded;
+  graded.name = "Special2";
+  graded.mode = 10;
+  graded.bands = {{1, 120, 61, 91, 108, 9},    {121, 240, 176, 201, 70, 9}, {241, 360, 301, 331, 17, 60},
+                  {361, 480, 421, 451, 1, 72}, {481, 600, 541, 571, 0, 444}, {601, 750, 641, 671, 0, 0}};
+  graded.leftToRightFailures = 259;
+  graded.lowAnswers = 154;
+  graded.zeroAnswers = 84;
+  graded.questionOf = questionOf;
+  graded.lineBounds = {{-46, 63}, {-37, 48}, {-29, 70}};  // the row, the left and the right column
+  graded.maxQuotient = 56;
+  graded.stepRule = [](StageSpec& spec, int step) {
+    spec.answerLo = -30;
+    spec.answerHi = 30;
+    if (step == 1) {  // addition and subtraction, both
+      spec.opWeights = {1, 1, 0, 0};
+      spec.opMin = {1, 1, 0, 0};
+      spec.answerLo = -18;
+      spec.answerHi = 29;
+    } else if (step == 2) {  // and one to four multiplications
+      spec.opWeights = {1, 1, 0.7, 0};
+      spec.opMin = {1, 1, 1, 0};
+      spec.opMax = {7, 7, 4, 0};
+    } else {  // all four: one to four multiplications, one to three divisions
+      spec.opWeights = {1, 1, 0.8, 0.6};
+      spec.opMin = {1, 1, 1, 1};
+      spec.opMax = {7, 7, 4, 3};
     }
-    auto stages = BandPicker::fnMake(std::move(specs), b.unique, rng, seen, keysOf);
-    set.stages.insert(set.stages.end(), stages.begin(), stages.end());
-  }
-  return set;
+  };
+  return graded.fnBuild(rng);
 }

@@ -23,7 +23,7 @@ bool drawOps(const StageSpec& spec, std::size_t slots, QuizRandom& rng, std::vec
 
 bool answersFit(const StageSpec& spec, const EquationTable& t, Puzzle& p) {
   p.answer.clear();
-  int low = 0;
+  int low = 0, zero = 0;
   for (std::size_t k = 0; k < t.fnAnswerCount(); ++k) {
     const auto v = t.fnEvaluate(k, p.number, p.op);
     if (!v || !v->isInteger()) return false;
@@ -35,9 +35,10 @@ bool answersFit(const StageSpec& spec, const EquationTable& t, Puzzle& p) {
     }
     if (a < lo || a > hi) return false;
     if (a <= -10) ++low;
+    if (a == 0) ++zero;
     p.answer.push_back(static_cast<int>(a));
   }
-  return !spec.lowAnswers || *spec.lowAnswers == low;
+  return (!spec.lowAnswers || *spec.lowAnswers == low) && (!spec.zeroAnswers || *spec.zeroAnswers == zero);
 }
 
 bool factsFit(const StageSpec& spec, const PuzzleFacts& f) {

@@ -24,6 +24,7 @@ struct StageSpec {
   long maxSolutions = 0;                        // bound of the solution count; 0 for none
   std::optional<bool> failsLeftToRight;
   std::optional<int> lowAnswers;                // answers of -10 or less, exactly
+  std::optional<int> zeroAnswers;               // answers of 0, exactly
   std::function<bool(const Puzzle&)> accept;    // further demands: fresh content, a needed answer
   long attempts = 400000;
 };
