@@ -132,6 +132,7 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  rasters_.endPaint();
   stage.markPainted();
   return true;
 }
@@ -158,9 +159,9 @@ void Painter::paintChild(cairo_t* cr, const Node& child, double opacity) {
 void Painter::paintTree(cairo_t* cr, const Node& node, double opacity) {
   const auto* box = dynamic_cast<const Container*>(&node);
   const auto* shape = dynamic_cast<const Shape*>(&node);
-  // Overlapping parts of a translucent node must not show through each other: such a node is drawn
-  // whole, then laid down at its opacity.
-  const bool group = opacity < 1 && ((box && box->numChildren() > 1) || (shape && shape->commands().size() > 1));
+  // The overlapping children of a translucent container must not show through each other: such a
+  // container is drawn whole, then laid down at its opacity.
+  const bool group = opacity < 1 && box && box->numChildren() > 1;
   const bool masked = node.mask() != nullptr;
   if (group || masked) {
     cairo_save(cr);
@@ -173,7 +174,7 @@ void Painter::paintTree(cairo_t* cr, const Node& node, double opacity) {
   const double inner = group ? 1 : opacity;
 
   if (shape) {
-    paintShape(cr, *shape, inner);
+    rasters_.paint(cr, *shape, inner, [shape](cairo_t* target, double alpha) { drawShape(target, *shape, alpha); });
   } else if (const auto* field = dynamic_cast<const TextField*>(&node)) {
     paintText(cr, *field, inner);
   } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
@@ -205,7 +206,15 @@ void Painter::clipToMask(cairo_t* cr, const Node& node) {
   cairo_clip(cr);  // an empty mask hides everything
 }
 
-void Painter::paintShape(cairo_t* cr, const Shape& shape, double opacity) {
+void Painter::drawShape(cairo_t* cr, const Shape& shape, double opacity) {
+  // Like a container, a translucent shape of several drawings is drawn whole, then laid down.
+  if (opacity < 1 && shape.commands().size() > 1) {
+    cairo_push_group(cr);
+    drawShape(cr, shape, 1);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, opacity);
+    return;
+  }
   for (const DrawCommand& c : shape.commands()) {
     cairo_new_path(cr);
     addPath(cr, c);
@@ -234,8 +243,11 @@ void Painter::paintText(cairo_t* cr, const TextField& field, double opacity) {
                                                       field.wordWrap() ? field.boxWidth() : 0);
   if (!layout->face() || layout->lines().empty()) return;
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, field.boxWidth(), field.boxHeight());
-  cairo_clip(cr);
+  // The box cuts off what overflows it; a clip costs a mask, so only a text that overflows gets one.
+  if (layout->width() > field.boxWidth() || layout->height() > field.boxHeight()) {
+    cairo_rectangle(cr, 0, 0, field.boxWidth(), field.boxHeight());
+    cairo_clip(cr);
+  }
   cairo_set_font_face(cr, layout->face()->cairoFace());
   cairo_set_font_size(cr, layout->size());
   cairo_set_font_options(cr, TextLayout::fontOptions());

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "runtime/display/Matrix.h"
+#include "runtime/render/RasterCache.h"
 
 namespace rt {
 
@@ -44,14 +45,15 @@ class Painter {
 
   void paintTree(cairo_t* cr, const Node& node, double opacity);
   void paintChild(cairo_t* cr, const Node& child, double opacity);
-  void paintShape(cairo_t* cr, const Shape& shape, double opacity);
-  void paintText(cairo_t* cr, const TextField& field, double opacity);
+  static void drawShape(cairo_t* cr, const Shape& shape, double opacity);
+  static void paintText(cairo_t* cr, const TextField& field, double opacity);
   void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double opacity);
-  void clipToMask(cairo_t* cr, const Node& node);
+  static void clipToMask(cairo_t* cr, const Node& node);
   // The bitmap's pixels as a Cairo picture (a new reference, or none), converted once per change.
   cairo_surface_t* pictureOf(const Bitmap& bitmap);
 
   std::unordered_map<const Bitmap*, Picture> pictures_;
+  RasterCache rasters_;
 };
 
 }  // namespace rt

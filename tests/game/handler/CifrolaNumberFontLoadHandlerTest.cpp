@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +12,8 @@
 
 #include "event/QXEvent.h"
 #include "runtime/text/FontRegistry.h"
-#include "runtime/time/ManualClock.h"
-#include "runtime/time/Scheduler.h"
-#include "runtime/trace/Trace.h"
+#include "support/ManualTime.h"
+#include "support/TraceCapture.h"
 
 // The loader is one per process and keeps the font once it has it: the cases that fail to load come
 // first, the successful load last.
@@ -61,19 +61,11 @@ class Listener : public rt::Owner {
 
 class CifrolaNumberFontLoadHandlerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    rt::Scheduler::instance().setClock(clock);
-    rt::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
-  }
-  void TearDown() override {
-    rt::setTraceSink({});
-    loader().m_strFontPath = kGoodFont;
-  }
-  void runLoads() { rt::Scheduler::instance().advance(1); }
-  int count(const std::string& line) const {
-    int n = 0;
-    for (const auto& t : traces) n += t.find(line) != std::string::npos ? 1 : 0;
-    return n;
+  void TearDown() override { loader().m_strFontPath = kGoodFont; }
+  void runLoads() { time.advance(1); }
+  long count(const std::string& line) const {
+    return std::count_if(traces.lines.begin(), traces.lines.end(),
+                         [&](const std::string& t) { return t.find(line) != std::string::npos; });
   }
   static std::string cutFont() {
     const auto path = std::filesystem::path(std::getenv("QUIZCUBE_DATA_DIR")) / "cut.ttf";
@@ -84,8 +76,8 @@ class CifrolaNumberFontLoadHandlerTest : public ::testing::Test {
     return path.string();
   }
 
-  std::shared_ptr<rt::ManualClock> clock = std::make_shared<rt::ManualClock>();
-  std::vector<std::string> traces;
+  ManualTime time;
+  TraceCapture traces;
 };
 
 TEST_F(CifrolaNumberFontLoadHandlerTest, AFailedLoadNotifiesNobodyAndTheNextRequestLoadsAgain) {

@@ -266,6 +266,66 @@ TEST_F(PainterTest, PaintsOnlyWhenTheStageChanged) {
   EXPECT_TRUE(stage->needsPaint());
 }
 
+// A painter keeps each shape's raster between paints; what it lays down must be what drawing the
+// shape afresh gives, and must follow every change of the shape or of where it stands.
+TEST_F(PainterTest, ReusedShapesLookAsIfDrawnAfresh) {
+  const std::vector<rt::DrawCommand> art{
+      rt::DrawCommand::rect({0, 0, 40, 30}, 8).filled({0x3366CC}).stroked({{0x112244}, 3}),
+      rt::DrawCommand::ellipse({10, 5, 20, 20}).filled({0xFFCC00, 0.7})};
+  auto kept = stage->addChild(std::make_shared<rt::Shape>(art));
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+  const auto pixels = [&] {
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    return std::vector<std::uint32_t>(data, data + 200 * 200);
+  };
+  // The same drawing by a fresh painter from a shape no painter can keep.
+  const auto afresh = [&](double x, double y, double scale) {
+    rt::Shape loose(kept->commands());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    rt::Painter().paintNode(cr, loose);
+    cairo_destroy(cr);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
+    std::vector<std::uint32_t> out(data, data + 200 * 200);
+    cairo_surface_destroy(s);
+    return out;
+  };
+  struct Step {
+    const char* what;
+    double x, y, scale;
+    bool redraw;
+  } steps[] = {
+      {"first paint", 10.25, 20.5, 1.5, false},
+      {"unchanged", 10.25, 20.5, 1.5, false},
+      {"moved by whole pixels", 30.25, 21.5, 1.5, false},
+      {"moved across by a fraction", 30.6, 21.5, 1.5, false},
+      {"moved down by a fraction", 30.6, 21.1, 1.5, false},
+      {"scaled", 30.6, 21.1, 2, false},
+      {"drawing changed", 30.6, 21.1, 2, true},
+  };
+  for (const Step& step : steps) {
+    if (step.redraw) kept->add(rt::DrawCommand::rect({0, 0, 10, 10}).filled({0xFF0000}));
+    kept->setX(step.x);
+    kept->setY(step.y);
+    kept->setScaleX(step.scale);
+    kept->setScaleY(step.scale);
+    stage->markNeedsPaint();
+    ASSERT_TRUE(painter.paint(*stage, surface)) << step.what;
+    const auto got = pixels();
+    const auto want = afresh(step.x, step.y, step.scale);
+    int worst = 0;
+    for (std::size_t i = 0; i < got.size(); ++i)
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((got[i] >> shift) & 0xFF) -
+                                         static_cast<int>((want[i] >> shift) & 0xFF)));
+    EXPECT_LE(worst, 1) << step.what;
+  }
+  cairo_surface_destroy(surface);
+}
+
 TEST_F(PainterTest, SnapshotsOfANodeAreFramedByItsBoundsAndWriteToPng) {
   auto holder = std::make_shared<rt::Container>();
   holder->addChild(box({-10, -10, 20, 20}, 0xFF0000));

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "runtime/trace/Trace.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -35,19 +36,13 @@ std::string damagedFont(const std::string& name, std::streamsize bytes, const st
 
 class FontRegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    rt::setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
-  }
-  void TearDown() override { rt::setTraceSink({}); }
-
-  int tracesContaining(const std::string& part) const {
-    int n = 0;
-    for (const auto& t : traces) n += t.find(part) != std::string::npos ? 1 : 0;
-    return n;
+  long tracesContaining(const std::string& part) const {
+    return std::count_if(traces.lines.begin(), traces.lines.end(),
+                         [&](const std::string& t) { return t.find(part) != std::string::npos; });
   }
 
+  TraceCapture traces;
   rt::FontRegistry registry;
-  std::vector<std::string> traces;
 };
 
 TEST_F(FontRegistryTest, UnusableFilesAreRefusedWithAReason) {

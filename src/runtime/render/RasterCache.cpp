@@ -1,0 +1,102 @@
+#include "runtime/render/RasterCache.h"
+
+#include <cmath>
+
+#include "runtime/display/Shape.h"
+
+namespace rt {
+
+RasterCache::~RasterCache() {
+  for (auto& [node, entry] : entries_) cairo_surface_destroy(entry.surface);
+}
+
+void RasterCache::drop(Entry& entry) {
+  pixels_ -= static_cast<long long>(cairo_image_surface_get_width(entry.surface)) *
+             cairo_image_surface_get_height(entry.surface);
+  cairo_surface_destroy(entry.surface);
+  entry.surface = nullptr;
+}
+
+void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const Draw& draw) {
+  const auto bounds = shape.contentBounds();
+  if (!bounds) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const double ix = std::floor(m.x0), iy = std::floor(m.y0);
+  const double fx = m.x0 - ix, fy = m.y0 - iy;
+
+  auto it = entries_.find(&shape);
+  const bool fits = it != entries_.end() && !it->second.owner.expired() && it->second.xx == m.xx &&
+                    it->second.yx == m.yx && it->second.xy == m.xy && it->second.yy == m.yy && it->second.fx == fx &&
+                    it->second.fy == fy && it->second.commands == shape.commands();
+  if (!fits) {
+    if (it != entries_.end()) {
+      drop(it->second);
+      entries_.erase(it);
+    }
+    const Rect box = Matrix{m.xx, m.yx, m.xy, m.yy, fx, fy}.apply(*bounds);
+    const int left = static_cast<int>(std::floor(box.x)), top = static_cast<int>(std::floor(box.y));
+    const int w = static_cast<int>(std::ceil(box.right())) - left;
+    const int h = static_cast<int>(std::ceil(box.bottom())) - top;
+    const long long area = static_cast<long long>(w) * h;
+    std::weak_ptr<const void> owner = shape.weak_from_this();
+    if (owner.expired() || w <= 0 || h <= 0 || area > kMaxPixels || pixels_ + area > kBudgetPixels) {
+      draw(cr, opacity);
+      return;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* raster = cairo_create(surface);
+    const cairo_matrix_t rm{m.xx, m.yx, m.xy, m.yy, fx - left, fy - top};
+    cairo_set_matrix(raster, &rm);
+    draw(raster, 1);
+    cairo_destroy(raster);
+    cairo_surface_flush(surface);
+    // An opaque raster is copied rather than blended.
+    bool opaque = true;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h && opaque; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < w; ++x)
+        if ((row[x] >> 24) != 0xFF) {
+          opaque = false;
+          break;
+        }
+    }
+    pixels_ += area;
+    it = entries_.emplace(&shape, Entry{owner, shape.commands(), m.xx, m.yx, m.xy, m.yy, fx, fy, left, top, surface, opaque, 0})
+             .first;
+  }
+
+  Entry& e = it->second;
+  e.lastPaint = paints_;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  const double x = ix + e.left, y = iy + e.top;
+  cairo_set_source_surface(cr, e.surface, x, y);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x, y, cairo_image_surface_get_width(e.surface), cairo_image_surface_get_height(e.surface));
+  if (opacity >= 1) {
+    if (e.opaque) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_fill(cr);
+  } else {
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, opacity);
+  }
+  cairo_restore(cr);
+}
+
+void RasterCache::endPaint() {
+  ++paints_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& e = it->second;
+    if (!e.owner.expired() && paints_ - e.lastPaint <= kKeepPaints) {
+      ++it;
+      continue;
+    }
+    drop(e);
+    it = entries_.erase(it);
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,56 @@
+#pragma once
+// Keeps what a shape draws as a raster at its device transform, and lays that raster down
+// again while neither the drawing nor the transform (less whole-pixel moves) has changed.
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/display/DrawCommand.h"
+
+namespace rt {
+
+class Shape;
+
+class RasterCache {
+ public:
+  using Draw = std::function<void(cairo_t*, double opacity)>;
+
+  RasterCache() = default;
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
+
+  // Lays down the shape at `opacity` on `cr`'s transform: from its raster while the shape's drawings
+  // are the ones the raster was made of, else drawn anew by `draw` into a new raster. A shape not
+  // held by a shared_ptr, or too large, is drawn by `draw` straight onto `cr`.
+  void paint(cairo_t* cr, const Shape& shape, double opacity, const Draw& draw);
+
+  // Ends a paint: rasters of nodes that are gone or were not painted for a while are dropped.
+  void endPaint();
+
+  static constexpr long long kMaxPixels = 1 << 22;     // a larger shape is drawn each time
+  static constexpr long long kBudgetPixels = 1 << 24;  // all rasters together (64 MB)
+  static constexpr std::uint64_t kKeepPaints = 120;    // an unused raster goes after this many paints
+
+ private:
+  struct Entry {
+    std::weak_ptr<const void> owner;
+    std::vector<DrawCommand> commands;
+    double xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0;  // the transform less its whole-pixel shift
+    int left = 0, top = 0;                                  // the raster's corner at that shift
+    cairo_surface_t* surface = nullptr;
+    bool opaque = false;
+    std::uint64_t lastPaint = 0;
+  };
+  void drop(Entry& entry);
+
+  std::unordered_map<const Shape*, Entry> entries_;
+  std::uint64_t paints_ = 0;
+  long long pixels_ = 0;
+};
+
+}  // namespace rt
