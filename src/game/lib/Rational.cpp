@@ -20,6 +20,12 @@ std::optional<Rational> Rational::fnOf(std::int64_t num, std::int64_t den) {
 
 // a/b ± c/d = (a*(d/g) ± c*(b/g)) / (b/g*d), with g = gcd(b, d)
 static std::optional<Rational> addSigned(const Rational& x, const Rational& y, bool subtract) {
+  if (x.den() == 1 && y.den() == 1) {  // whole numbers, the common case: no reduction needed
+    std::int64_t sum = 0;
+    if (subtract ? __builtin_sub_overflow(x.num(), y.num(), &sum) : __builtin_add_overflow(x.num(), y.num(), &sum))
+      return std::nullopt;
+    return Rational::fnOf(sum, 1);
+  }
   const std::int64_t g = std::gcd(x.den(), y.den());
   std::int64_t left = 0, right = 0, sum = 0, den = 0;
   if (__builtin_mul_overflow(x.num(), y.den() / g, &left) ||
@@ -35,6 +41,11 @@ std::optional<Rational> Rational::fnAdd(const Rational& other) const { return ad
 std::optional<Rational> Rational::fnSub(const Rational& other) const { return addSigned(*this, other, true); }
 
 std::optional<Rational> Rational::fnMul(const Rational& other) const {
+  if (m_nDen == 1 && other.m_nDen == 1) {  // whole numbers: no reduction needed
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(m_nNum, other.m_nNum, &product)) return std::nullopt;
+    return fnOf(product, 1);
+  }
   // Cross-cancel first so that the products stay small.
   const std::int64_t g1 = std::gcd(m_nNum, other.m_nDen);
   const std::int64_t g2 = std::gcd(other.m_nNum, m_nDen);
