@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "Enum/EnumLocalSave.h"
@@ -11,6 +12,13 @@
 #include "orvenda/util/LocalSaver.h"
 
 namespace {
+
+// Ends the child process, leaving no store behind (the child's own main made a fresh data folder).
+[[noreturn]] void exitChild(bool ok) {
+  std::error_code ec;
+  if (const char* dir = std::getenv("QUIZCUBE_DATA_DIR")) std::filesystem::remove_all(dir, ec);
+  std::exit(ok ? 0 : 1);
+}
 
 struct MuteKeyCase {
   const char* key;
@@ -27,14 +35,13 @@ TEST(MuteKey, TheFirstReadSavesFalseWhenAbsentAndTakesAStoredTrue) {
     SCOPED_TRACE(c.key);
     EXPECT_EXIT(
         {
-          const bool ok = !c.firstMute() && LocalSaver::instance().getValue(c.key) == rt::StoredValue(false);
-          std::exit(ok ? 0 : 1);
+          exitChild(!c.firstMute() && LocalSaver::instance().getValue(c.key) == rt::StoredValue(false));
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
           LocalSaver::instance().save(c.key, true);
-          std::exit(c.firstMute() ? 0 : 1);
+          exitChild(c.firstMute());
         },
         ::testing::ExitedWithCode(0), "");
   }
