@@ -58,6 +58,14 @@ TEST_F(SdlAudioTest, EachEffectReportsItsOwnEndOnTheCallingThreadAndAStopReports
   EXPECT_EQ(b.ends, 0);
 }
 
+TEST_F(SdlAudioTest, EveryCompiledInEffectDecodesAndPlays) {
+  for (const char* name : {"button", "number", "result", "cheer", "coin", "wrong", "page", "bubble", "skip"}) {
+    const rt::ChannelId id = audio_->playEffect(name, 0, 0, 0);
+    EXPECT_NE(id, 0u) << name;
+    audio_->stop(id);
+  }
+}
+
 TEST_F(SdlAudioTest, AnEffectStartedPartWayReportsItsPositionFromTheSoundsStart) {
   const rt::ChannelId id = audio_->playEffect("cheer", 1000, 0.5, 0);
   ASSERT_NE(id, 0u);
