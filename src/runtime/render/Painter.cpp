@@ -1,5 +1,6 @@
 #include "runtime/render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/text/FreeTypeTextMetrics.h"
 #include "runtime/text/TextLayoutCache.h"
+#include "runtime/trace/Trace.h"
 
 namespace rt {
 
@@ -130,6 +132,8 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
     cairo_transform(cr, &cm);
     paintNode(cr, stage);
   }
+  if (const cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS)
+    tracef("painter: the paint stopped early: ", cairo_status_to_string(status));
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   rasters_.endPaint();
@@ -140,7 +144,7 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
 void Painter::paintNode(cairo_t* cr, const Node& node) {
   FreeTypeTextMetrics::installIfNeeded();
   if (!node.visible() || node.alpha() <= 0) return;
-  paintTree(cr, node, 1);
+  paintTree(cr, node, std::min(node.alpha(), 1.0));
 }
 
 void Painter::paintChild(cairo_t* cr, const Node& child, double opacity) {

@@ -32,7 +32,7 @@ class Painter {
   bool paint(Stage& stage, cairo_surface_t* surface, const Matrix& root = {});
 
   // Paints a node and its subtree in the node's own space (its own position, scale and rotation left
-  // out) on `cr`'s current transform. A node that is not visible paints nothing.
+  // out, its opacity kept) on `cr`'s current transform. A node that is not visible paints nothing.
   void paintNode(cairo_t* cr, const Node& node);
 
  private:

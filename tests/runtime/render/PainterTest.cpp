@@ -331,6 +331,9 @@ TEST_F(PainterTest, SnapshotsOfANodeAreFramedByItsBoundsAndWriteToPng) {
   holder->addChild(box({-10, -10, 20, 20}, 0xFF0000));
   holder->addChild(box({10, -10, 20, 20}, 0x0000FF));
   holder->setX(500);  // its own position is left out
+  holder->setAlpha(0.5);  // its opacity is not
+  EXPECT_TRUE(near(rt::Snapshot::of(*holder).pixel(5, 5), Rgba{255, 0, 0, 128}));
+  holder->setAlpha(1);
   const auto snap = rt::Snapshot::of(*holder, 2);
   EXPECT_EQ(snap.width(), 80);
   EXPECT_EQ(snap.height(), 40);
