@@ -20,6 +20,13 @@ double ClipJson::number(const Value& v, std::string_view field) {
   return d;
 }
 
+int ClipJson::whole(const Value& v, int least, int most, std::string_view field) {
+  double d = number(v, field);
+  if (d < least || d > most || std::floor(d) != d)
+    wrong(field, "a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+  return static_cast<int>(d);
+}
+
 std::string ClipJson::text(const Value& v, std::string_view field) {
   if (!v.is_string()) wrong(field, "a text");
   return v.get<std::string>();

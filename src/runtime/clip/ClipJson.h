@@ -14,6 +14,8 @@ class ClipJson {
   using Value = nlohmann::ordered_json;
 
   static double number(const Value& v, std::string_view field);
+  // A whole number from `least` to `most`.
+  static int whole(const Value& v, int least, int most, std::string_view field);
   static std::string text(const Value& v, std::string_view field);
   static bool flag(const Value& v, std::string_view field);
   // Exactly `count` numbers in an array.

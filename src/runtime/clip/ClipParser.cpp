@@ -1,6 +1,7 @@
 #include "runtime/clip/ClipParser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 #include "runtime/clip/ClipError.h"
@@ -12,42 +13,36 @@ namespace {
 
 using Value = ClipJson::Value;
 
+// The most frames a symbol may have.
+constexpr int kMostFrames = 10000;
+
 // Frames 1..limit: a number, "first-last", or an array of those.
 void frameRanges(const Value& v, const std::string& field, int limit, std::vector<std::pair<int, int>>& out) {
-  auto check = [&](double first, double last) {
-    if (first != static_cast<int>(first) || last != static_cast<int>(last) || first < 1 || last < first)
-      throw ClipError(field + ": expected frame numbers from 1, or \"first-last\"");
-    if (last > limit) throw ClipError(field + ": frame " + std::to_string(static_cast<int>(last)) +
-                                      " is past the symbol's " + std::to_string(limit));
-    out.emplace_back(static_cast<int>(first), static_cast<int>(last));
+  const std::string bad = field + ": expected frame numbers from 1, or \"first-last\"";
+  auto add = [&](int first, int last) {
+    if (first < 1 || last < first || last > kMostFrames) throw ClipError(bad);
+    if (last > limit)
+      throw ClipError(field + ": frame " + std::to_string(last) + " is past the symbol's " + std::to_string(limit));
+    out.emplace_back(first, last);
   };
   if (v.is_array()) {
     if (v.empty()) throw ClipError(field + ": expected at least one frame");
     for (const auto& e : v) {
-      if (e.is_array()) throw ClipError(field + ": expected frame numbers from 1, or \"first-last\"");
+      if (e.is_array()) throw ClipError(bad);
       frameRanges(e, field, limit, out);
     }
   } else if (v.is_string()) {
-    std::string s = v.get<std::string>();
-    auto dash = s.find('-');
-    try {
-      std::size_t used = 0;
-      if (dash == std::string::npos) throw ClipError("");
-      int first = std::stoi(s.substr(0, dash), &used);
-      if (used != dash) throw ClipError("");
-      int last = std::stoi(s.substr(dash + 1), &used);
-      if (used != s.size() - dash - 1) throw ClipError("");
-      check(first, last);
-    } catch (const std::logic_error&) {
-      throw ClipError(field + ": expected frame numbers from 1, or \"first-last\"");
-    } catch (const ClipError& e) {
-      if (std::string(e.what()).empty())
-        throw ClipError(field + ": expected frame numbers from 1, or \"first-last\"");
-      throw;
-    }
+    const std::string s = v.get<std::string>();
+    const char* end = s.data() + s.size();
+    int first = 0, last = 0;
+    auto a = std::from_chars(s.data(), end, first);
+    if (a.ec != std::errc() || a.ptr == end || *a.ptr != '-') throw ClipError(bad);
+    auto b = std::from_chars(a.ptr + 1, end, last);
+    if (b.ec != std::errc() || b.ptr != end) throw ClipError(bad);
+    add(first, last);
   } else {
-    double n = ClipJson::number(v, field);
-    check(n, n);
+    int n = ClipJson::whole(v, 1, kMostFrames, field);
+    add(n, n);
   }
 }
 
@@ -159,7 +154,8 @@ ClipSymbol ClipParser::symbol(const std::string& name, const Value& v) const {
   int generated = 1;
   if (v.contains("button")) generated = 4;
   if (strip) {
-    if (!v.contains("glyphs") || !v["glyphs"].is_array() || v["glyphs"].empty())
+    if (!v.contains("glyphs") || !v["glyphs"].is_array() || v["glyphs"].empty() ||
+        v["glyphs"].size() > static_cast<std::size_t>(kMostFrames))
       throw ClipError(w + ".glyphs: a strip needs an array of glyph texts, one per frame");
     generated = static_cast<int>(v["glyphs"].size());
   } else if (v.contains("glyphs")) {
@@ -167,10 +163,7 @@ ClipSymbol ClipParser::symbol(const std::string& name, const Value& v) const {
   }
   int declared = 0;
   if (v.contains("frames")) {
-    double n = ClipJson::number(v["frames"], w + ".frames");
-    if (n != static_cast<int>(n) || n < generated)
-      throw ClipError(w + ".frames: expected a whole number of at least " + std::to_string(generated));
-    declared = static_cast<int>(n);
+    declared = ClipJson::whole(v["frames"], generated, kMostFrames, w + ".frames");
   }
 
   std::vector<ClipItem> children;
@@ -369,9 +362,7 @@ void ClipParser::item(const Value& v, const std::string& w, bool topLevel, int f
     it.kind = ClipItem::Kind::Use;
     it.symbol = ClipJson::text(v["use"], w + ".use");
     if (v.contains("frame")) {
-      double f = ClipJson::number(v["frame"], w + ".frame");
-      if (f != static_cast<int>(f) || f < 1) throw ClipError(w + ".frame: expected a frame number from 1");
-      it.frame = static_cast<int>(f);
+      it.frame = ClipJson::whole(v["frame"], 1, kMostFrames, w + ".frame");
     }
     out.push_back(std::move(it));
   } else {
