@@ -18,7 +18,7 @@ std::u32string decode(std::string_view s) {
   return out;
 }
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool isSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
 // Punctuation that never starts a line.
 bool closes(char32_t c) {
@@ -58,7 +58,9 @@ TextLayout TextLayout::make(std::string_view utf8, std::string_view family, doub
   TextLayout layout;
   layout.size_ = size;
   std::u32string text = decode(utf8);
-  std::erase_if(text, [](char32_t c) { return c < 0x20 && c != U'\n' && c != U'\r' && c != U'\t'; });
+  // Tabs show as spaces; other control characters show nothing.
+  std::replace(text.begin(), text.end(), U'\t', U' ');
+  std::erase_if(text, [](char32_t c) { return c < 0x20 && c != U'\n' && c != U'\r'; });
   if (size <= 0) return layout;
 
   std::shared_ptr<FontFace> face = FontRegistry::instance().faceFor(family, bold, text);

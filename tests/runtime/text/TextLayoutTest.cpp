@@ -83,6 +83,10 @@ TEST(TextLayoutTest, MalformedTextAndOddSizesDoNotFail) {
   EXPECT_TRUE(lay("abc", 0, true, 0).lines().empty());
   EXPECT_TRUE(lay("abc", 0, true, -3).lines().empty());
   EXPECT_EQ(lay("a\x01\x02" "b").lines()[0].glyphs.size(), 2u);
+  // A tab is a space, not a missing-glyph box.
+  const auto tab = lay("a\tb");
+  EXPECT_NEAR(tab.width(), lay("a b").width(), 1e-9);
+  EXPECT_NE(tab.lines()[0].glyphs[1].index, 0u);
 }
 
 }  // namespace
