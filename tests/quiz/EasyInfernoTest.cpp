@@ -33,6 +33,14 @@ std::array<double, 5> opShares(const LoadedSet& s, Range r) {
   return share;
 }
 
+// A puzzle's content: digits, codes and blank flags.
+std::vector<int> contentKey(const Puzzle& p) {
+  std::vector<int> key = p.number;
+  key.insert(key.end(), p.op.begin(), p.op.end());
+  key.insert(key.end(), p.question.begin(), p.question.end());
+  return key;
+}
+
 void expectGivens(const LoadedSet& s, Range r, std::initializer_list<int> allowed) {
   for (int i = r.first; i <= r.last; ++i) {
     const int g = s.puzzles[static_cast<std::size_t>(i - 1)].fnGivenCount();
@@ -65,11 +73,7 @@ TEST(EasySet, MeetsEveryFigureOfItsTable) {
   // Two puzzles occur twice each (digits, codes and blank flags), and nothing else repeats.
   std::map<std::vector<int>, std::vector<int>> seen;
   for (int i = 1; i <= 500; ++i) {
-    const Puzzle& p = s.puzzles[static_cast<std::size_t>(i - 1)];
-    std::vector<int> key = p.number;
-    key.insert(key.end(), p.op.begin(), p.op.end());
-    key.insert(key.end(), p.question.begin(), p.question.end());
-    seen[key].push_back(i);
+    seen[contentKey(s.puzzles[static_cast<std::size_t>(i - 1)])].push_back(i);
   }
   int twice = 0;
   for (const auto& [key, stages] : seen) {
@@ -105,11 +109,7 @@ TEST(InfernoSet, MeetsEveryFigureOfItsTable) {
   EXPECT_EQ(s.figures.fnFailingTruncated(1, 600), 78) << "puzzles failing with truncated division";
   std::map<std::vector<int>, int> seen;
   for (int i = 1; i <= 600; ++i) {
-    const Puzzle& p = s.puzzles[static_cast<std::size_t>(i - 1)];
-    std::vector<int> key = p.number;
-    key.insert(key.end(), p.op.begin(), p.op.end());
-    key.insert(key.end(), p.question.begin(), p.question.end());
-    const auto [it, fresh] = seen.emplace(key, i);
+    const auto [it, fresh] = seen.emplace(contentKey(s.puzzles[static_cast<std::size_t>(i - 1)]), i);
     EXPECT_TRUE(fresh) << s.fnWhere(i) << " repeats stage " << it->second;
   }
   // Subtraction and multiplication occur most, division least.

@@ -56,8 +56,7 @@ TEST(Solver, AgreesWithTryingEveryFilling) {
     }
 }
 
-TEST(Solver, StopsAtTheLimitAndCountsFreeCells) {
-  // Special 3: every blank cell of the hash lies in some equation, so fix a full board and count.
+TEST(Solver, StopsAtTheLimit) {
   Puzzle p{1, {1, 1, 1, 1}, {1, 1, 1, 1}, {2, 2, 2, 2}, {1, 1, 1, 1}};
   const EquationTable& easy = *EquationTable::fnForMode(1);
   EXPECT_EQ(Solver::fnCount(easy, p, 10), 1);

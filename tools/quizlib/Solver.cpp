@@ -27,14 +27,10 @@ struct Search {
   long count = 0;
   static constexpr int powers[] = {1, 9, 81, 729, 6561, 59049, 531441};
 
-  void run(std::size_t cell, long weight) {
+  void run(std::size_t cell) {
     if (count >= limit) return;
     if (cell == puzzle.number.size()) {
-      count = std::min(limit, count + weight);
-      return;
-    }
-    if (uses[cell].empty()) {  // a cell in no equation: any digit, if blank
-      run(cell + 1, puzzle.question[cell] ? weight * 9 : weight);
+      ++count;
       return;
     }
     const int lo = puzzle.question[cell] ? 1 : puzzle.number[cell];
@@ -50,7 +46,7 @@ struct Search {
       }
       if (!ok) continue;
       for (auto [k, rank] : uses[cell]) codes[static_cast<std::size_t>(k)] += (d - 1) * powers[static_cast<std::size_t>(rank)];
-      run(cell + 1, weight);
+      run(cell + 1);
       for (auto [k, rank] : uses[cell]) codes[static_cast<std::size_t>(k)] -= (d - 1) * powers[static_cast<std::size_t>(rank)];
     }
   }
@@ -148,6 +144,6 @@ long Solver::fnCount(const EquationTable& table, const Puzzle& puzzle, long limi
       s.uses[static_cast<std::size_t>(index.cellsByRank[r])].push_back({static_cast<int>(k), static_cast<int>(r)});
     s.lines.push_back(std::move(index));
   }
-  s.run(0, 1);
+  s.run(0);
   return s.count;
 }
