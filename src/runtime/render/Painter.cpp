@@ -137,6 +137,12 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   rasters_.endPaint();
+  // Pictures of bitmaps that are gone go too.
+  std::erase_if(pictures_, [](const auto& entry) {
+    if (!entry.second.owner.expired()) return false;
+    cairo_surface_destroy(entry.second.surface);
+    return true;
+  });
   stage.markPainted();
   return true;
 }
@@ -281,13 +287,6 @@ cairo_surface_t* Painter::pictureOf(const Bitmap& bitmap) {
     cairo_surface_destroy(p.surface);
     pictures_.erase(it);
   }
-  // Drop pictures of bitmaps that are gone.
-  std::erase_if(pictures_, [](const auto& entry) {
-    if (!entry.second.owner.expired()) return false;
-    cairo_surface_destroy(entry.second.surface);
-    return true;
-  });
-
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
