@@ -18,7 +18,6 @@ struct Unit {
 
 void expectScanMatchesDecode(const Unit& u) {
   SCOPED_TRACE(u.name);
-  if (u.text->empty()) GTEST_SKIP() << u.name << " is not generated yet";
   int decoded = -1;
   QuizDB::fnGetInstance().fnQuizJSONDecode(*u.text, [&](int n) { decoded = n; });
   ASSERT_GT(decoded, 0);
