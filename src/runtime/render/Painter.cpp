@@ -112,6 +112,39 @@ void addMaskPath(cairo_t* cr, const Node& node) {
   }
 }
 
+// Whether the first thing the tree paints is an opaque upright rectangle over the whole w x h surface
+// (a backdrop), so that clearing the surface first would be wasted.
+bool coversSurface(const Node& root, Matrix m, int w, int h) {
+  const Node* node = &root;
+  for (;;) {
+    if (!node->visible() || node->alpha() < 1 || node->mask() || !drawable(m)) return false;
+    if (const auto* shape = dynamic_cast<const Shape*>(node)) {
+      if (shape->commands().empty() || m.b != 0 || m.c != 0) return false;
+      const DrawCommand& c = shape->commands().front();
+      if (c.kind != DrawCommand::Kind::Rect || c.cornerRadius > 0 || !c.fill) return false;
+      if (c.fill->gradient) {
+        for (const auto& stop : c.fill->gradient->stops)
+          if (stop.alpha < 1) return false;
+      } else if (c.fill->alpha < 1) {
+        return false;
+      }
+      const Rect r = m.apply(c.box);
+      return r.x <= 0 && r.y <= 0 && r.right() >= w && r.bottom() >= h;
+    }
+    const auto* box = dynamic_cast<const Container*>(node);
+    if (!box) return false;
+    const Node* first = nullptr;
+    for (const auto& child : box->children())
+      if (child->visible() && !child->isMask()) {
+        first = child.get();
+        break;
+      }
+    if (!first) return false;
+    m = m * first->matrix();
+    node = first;
+  }
+}
+
 }  // namespace
 
 Painter::Painter() { FreeTypeTextMetrics::installIfNeeded(); }
@@ -123,10 +156,12 @@ Painter::~Painter() {
 bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) {
   if (!stage.needsPaint()) return false;
   cairo_t* cr = cairo_create(surface);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   const Matrix m = root * stage.matrix();
+  if (!coversSurface(stage, m, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface))) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
   if (drawable(m)) {
     const cairo_matrix_t cm = toCairo(m);
     cairo_transform(cr, &cm);

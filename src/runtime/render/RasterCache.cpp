@@ -22,6 +22,13 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
   if (!bounds) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
+  // A plain upright rectangle of one colour fills as fast as a raster would be copied.
+  const auto& commands = shape.commands();
+  if (commands.size() == 1 && commands[0].kind == DrawCommand::Kind::Rect && commands[0].cornerRadius <= 0 &&
+      !commands[0].stroke && commands[0].fill && !commands[0].fill->gradient && m.yx == 0 && m.xy == 0) {
+    draw(cr, opacity);
+    return;
+  }
   const double ix = std::floor(m.x0), iy = std::floor(m.y0);
   const double fx = m.x0 - ix, fy = m.y0 - iy;
 

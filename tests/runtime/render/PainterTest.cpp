@@ -266,6 +266,41 @@ TEST_F(PainterTest, PaintsOnlyWhenTheStageChanged) {
   EXPECT_TRUE(stage->needsPaint());
 }
 
+// A paint starts from a clear surface, whether or not a backdrop covers it whole.
+TEST_F(PainterTest, EveryPaintStartsFromAClearSurface) {
+  auto backdrop = stage->addChild(box({0, 0, 100, 100}, 0xFFFFFF));
+  backdrop->setScaleX(2);
+  backdrop->setScaleY(2);
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+  const auto scribbleAndPaint = [&] {
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    stage->markNeedsPaint();
+    painter.paint(*stage, surface);
+    return *reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                             150 * cairo_image_surface_get_stride(surface) + 150 * 4);
+  };
+  struct Case {
+    const char* what;
+    double alpha, scale;
+    std::uint32_t pixel;  // at (150, 150), premultiplied ARGB
+  } cases[] = {
+      {"opaque backdrop over everything", 1, 2, 0xFFFFFFFF},
+      {"translucent backdrop", 0.5, 2, 0x80808080},
+      {"backdrop short of the surface", 1, 1.4, 0},
+  };
+  for (const Case& c : cases) {
+    backdrop->setAlpha(c.alpha);
+    backdrop->setScaleX(c.scale);
+    backdrop->setScaleY(c.scale);
+    EXPECT_EQ(scribbleAndPaint(), c.pixel) << c.what;
+  }
+  cairo_surface_destroy(surface);
+}
+
 // A painter keeps each shape's raster between paints; what it lays down must be what drawing the
 // shape afresh gives, and must follow every change of the shape or of where it stands.
 TEST_F(PainterTest, ReusedShapesLookAsIfDrawnAfresh) {
