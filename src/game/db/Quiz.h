@@ -1,6 +1,7 @@
 #pragma once
 // One stage's puzzle: its index and mode, and the arrays its board reads by position.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class Quiz {
@@ -21,6 +22,15 @@ class Quiz {
   const std::vector<int>& arAnswer() const { return m_arAnswer; }
   // Per number cell: 1 blank, 0 given.
   const std::vector<int>& arQuestion() const { return m_arQuestion; }
+
+  // Write accessors. The store hands records out as shared read-only objects, so these only serve
+  // code that builds a record of its own.
+  void nIndex(std::uint32_t value) { m_nIndex = value; }
+  void nMode(std::uint32_t value) { m_nMode = value; }
+  void arNumber(std::vector<int> value) { m_arNumber = std::move(value); }
+  void arOperator(std::vector<int> value) { m_arOperator = std::move(value); }
+  void arAnswer(std::vector<int> value) { m_arAnswer = std::move(value); }
+  void arQuestion(std::vector<int> value) { m_arQuestion = std::move(value); }
 
  private:
   std::uint32_t m_nIndex;

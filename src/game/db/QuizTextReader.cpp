@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "db/NumericText.h"
-#include "db/QuizShape.h"
+#include "lib/EquationTable.h"
 
 namespace {
 
@@ -23,9 +23,13 @@ constexpr std::array<ArrayMember, 4> kArrays{{{"Number", 1, 9}, {"Operator", 1, 
 std::string quoted(const char* name) { return std::string("\"") + name + "\""; }
 
 // The lengths of the four arrays on a board of this shape, in kArrays order.
-std::array<std::size_t, 4> lengths(const QuizShape& shape) {
-  const auto n = [](int v) { return static_cast<std::size_t>(v); };
-  return {n(shape.nCells), n(shape.nSlots), n(shape.nAnswers), n(shape.nCells)};
+std::array<std::size_t, 4> lengths(const EquationTable& shape) {
+  return {shape.fnCellCount(), shape.fnSlotCount(), shape.fnAnswerCount(), shape.fnCellCount()};
+}
+
+// The board of a mode number, or none; the table refuses numbers outside 1 to 11.
+const EquationTable* boardOf(std::uint32_t mode) {
+  return mode <= 11 ? EquationTable::fnForMode(static_cast<int>(mode)) : nullptr;
 }
 
 }  // namespace
@@ -95,7 +99,7 @@ bool QuizTextReader::start_array(std::size_t) {
     auto& values = m_entry.arrays[k];
     values.emplace();  // a repeated member replaces the earlier one
     // The texts give "Mode" before the arrays, so the board's length is known and one allocation serves.
-    const QuizShape* shape = m_entry.mode ? QuizShape::fnForMode(*m_entry.mode) : nullptr;
+    const EquationTable* shape = m_entry.mode ? boardOf(*m_entry.mode) : nullptr;
     if (shape) values->reserve(lengths(*shape)[static_cast<std::size_t>(k)]);
     m_nDepth = 3;
     return true;
@@ -142,7 +146,7 @@ bool QuizTextReader::finishEntry() {
   // Callers fetch by position and move on by index + 1, so the two must agree.
   if (*m_entry.index != position) return refuse("\"Index\" is " + std::to_string(*m_entry.index));
   if (!m_entry.mode) return refuse("no \"Mode\"");
-  const QuizShape* shape = QuizShape::fnForMode(*m_entry.mode);
+  const EquationTable* shape = boardOf(*m_entry.mode);
   if (!shape) return refuse("\"Mode\" " + std::to_string(*m_entry.mode) + " has no board");
   const auto needed = lengths(*shape);
   for (std::size_t k = 0; k < kArrays.size(); ++k) {
