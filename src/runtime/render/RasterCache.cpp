@@ -7,10 +7,11 @@
 namespace rt {
 
 RasterCache::~RasterCache() {
-  for (auto& [node, entry] : entries_) cairo_surface_destroy(entry.surface);
+  for (auto& [shape, entry] : entries_) drop(entry);
 }
 
 void RasterCache::drop(Entry& entry) {
+  if (!entry.surface) return;
   pixels_ -= static_cast<long long>(cairo_image_surface_get_width(entry.surface)) *
              cairo_image_surface_get_height(entry.surface);
   cairo_surface_destroy(entry.surface);
@@ -32,22 +33,34 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
   const double ix = std::floor(m.x0), iy = std::floor(m.y0);
   const double fx = m.x0 - ix, fy = m.y0 - iy;
 
+  std::weak_ptr<const void> owner = shape.weak_from_this();
+  if (owner.expired()) {
+    draw(cr, opacity);
+    return;
+  }
   auto it = entries_.find(&shape);
-  const bool fits = it != entries_.end() && !it->second.owner.expired() && it->second.xx == m.xx &&
-                    it->second.yx == m.yx && it->second.xy == m.xy && it->second.yy == m.yy && it->second.fx == fx &&
-                    it->second.fy == fy && it->second.commands == shape.commands();
-  if (!fits) {
-    if (it != entries_.end()) {
-      drop(it->second);
-      entries_.erase(it);
+  if (it != entries_.end()) {
+    Entry& e = it->second;
+    const bool same = !e.owner.expired() && e.xx == m.xx && e.yx == m.yx && e.xy == m.xy && e.yy == m.yy &&
+                      e.fx == fx && e.fy == fy && e.commands == commands;
+    if (!same) {
+      // A shape that changed since its last paint is drawn straight while it keeps changing (in a
+      // tween, under a finger); once it holds still for a paint it gets a raster again.
+      drop(e);
+      e = Entry{owner, commands, m.xx, m.yx, m.xy, m.yy, fx, fy};
+      e.lastPaint = paints_;
+      draw(cr, opacity);
+      return;
     }
+  }
+  if (it == entries_.end() || !it->second.surface) {
     const Rect box = Matrix{m.xx, m.yx, m.xy, m.yy, fx, fy}.apply(*bounds);
     const int left = static_cast<int>(std::floor(box.x)), top = static_cast<int>(std::floor(box.y));
     const int w = static_cast<int>(std::ceil(box.right())) - left;
     const int h = static_cast<int>(std::ceil(box.bottom())) - top;
     const long long area = static_cast<long long>(w) * h;
-    std::weak_ptr<const void> owner = shape.weak_from_this();
-    if (owner.expired() || w <= 0 || h <= 0 || area > kMaxPixels || pixels_ + area > kBudgetPixels) {
+    if (w <= 0 || h <= 0 || area > kMaxPixels || pixels_ + area > kBudgetPixels) {
+      if (it != entries_.end()) it->second.lastPaint = paints_;
       draw(cr, opacity);
       return;
     }
@@ -71,7 +84,7 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
         }
     }
     pixels_ += area;
-    it = entries_.emplace(&shape, Entry{owner, shape.commands(), m.xx, m.yx, m.xy, m.yy, fx, fy, left, top, surface, opaque, 0})
+    it = entries_.insert_or_assign(&shape, Entry{owner, commands, m.xx, m.yx, m.xy, m.yy, fx, fy, left, top, surface, opaque, 0})
              .first;
   }
 

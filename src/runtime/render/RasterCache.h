@@ -25,8 +25,9 @@ class RasterCache {
   RasterCache& operator=(const RasterCache&) = delete;
 
   // Lays down the shape at `opacity` on `cr`'s transform: from its raster while the shape's drawings
-  // are the ones the raster was made of, else drawn anew by `draw` into a new raster. A shape not
-  // held by a shared_ptr, or too large, is drawn by `draw` straight onto `cr`.
+  // and transform are the ones the raster was made of. `draw` makes the raster of a shape seen for the
+  // first time or after it has held still for a paint; a shape that keeps changing, is too large or is
+  // not held by a shared_ptr is drawn by `draw` straight onto `cr`.
   void paint(cairo_t* cr, const Shape& shape, double opacity, const Draw& draw);
 
   // Ends a paint: rasters of nodes that are gone or were not painted for a while are dropped.
@@ -42,7 +43,7 @@ class RasterCache {
     std::vector<DrawCommand> commands;
     double xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0;  // the transform less its whole-pixel shift
     int left = 0, top = 0;                                  // the raster's corner at that shift
-    cairo_surface_t* surface = nullptr;
+    cairo_surface_t* surface = nullptr;  // none while the shape keeps changing
     bool opaque = false;
     std::uint64_t lastPaint = 0;
   };

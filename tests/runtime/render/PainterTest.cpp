@@ -340,6 +340,9 @@ TEST_F(PainterTest, ReusedShapesLookAsIfDrawnAfresh) {
       {"moved down by a fraction", 30.6, 21.1, 1.5, false},
       {"scaled", 30.6, 21.1, 2, false},
       {"drawing changed", 30.6, 21.1, 2, true},
+      {"held still", 30.6, 21.1, 2, false},
+      {"still", 30.6, 21.1, 2, false},
+      {"moved again", 12.3, 45.6, 2, false},
   };
   for (const Step& step : steps) {
     if (step.redraw) kept->add(rt::DrawCommand::rect({0, 0, 10, 10}).filled({0xFF0000}));
