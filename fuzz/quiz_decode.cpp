@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "db/QuizDB.h"
-#include "db/QuizShape.h"
 #include "db/QuizStageScan.h"
+#include "lib/EquationTable.h"
 #include "runtime/trace/Trace.h"
 
 namespace {
@@ -26,12 +26,12 @@ void checkRecords(int count) {
   for (int i = 1; i <= count; ++i) {
     const auto quiz = db.fnGetQuiz(i);
     if (!quiz || quiz->nIndex() != static_cast<std::uint32_t>(i)) __builtin_trap();
-    const QuizShape* shape = QuizShape::fnForMode(quiz->nMode());
+    const EquationTable* shape = EquationTable::fnForMode(static_cast<int>(quiz->nMode()));
     if (!shape) __builtin_trap();
-    const auto cells = static_cast<std::size_t>(shape->nCells);
+    const std::size_t cells = shape->fnCellCount();
     if (!within(quiz->arNumber(), cells, 1, 9) || !within(quiz->arQuestion(), cells, 0, 1) ||
-        !within(quiz->arOperator(), static_cast<std::size_t>(shape->nSlots), 1, 4) ||
-        !within(quiz->arAnswer(), static_cast<std::size_t>(shape->nAnswers), -99, 99))
+        !within(quiz->arOperator(), shape->fnSlotCount(), 1, 4) ||
+        !within(quiz->arAnswer(), shape->fnAnswerCount(), -99, 99))
       __builtin_trap();
   }
   if (db.fnGetQuiz(count + 1) || db.fnGetQuiz(0)) __builtin_trap();
