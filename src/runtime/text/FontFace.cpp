@@ -95,6 +95,8 @@ std::string FontFace::familyName() const { return face_->family_name ? face_->fa
 
 unsigned long FontFace::glyphIndex(char32_t c) const { return FT_Get_Char_Index(face_, c); }
 
+void FontFace::synthesizeBold() { cairo_ft_font_face_set_synthesize(cairo_, CAIRO_FT_SYNTHESIZE_BOLD); }
+
 bool FontFace::covers(std::u32string_view text) const {
   for (char32_t c : text) {
     if (c == U'\n' || c == U'\r' || c == U'\t') continue;

@@ -36,8 +36,12 @@ void FontRegistry::loadBuiltIns() {
   if (!sans.regular) sans.regular = sans.bold;
   if (!sans.bold) sans.bold = sans.regular;
   if (sans.regular) families_.insert_or_assign(kDefaultFamily, sans);
-  if (auto cjk = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0))
-    families_.insert_or_assign(kChineseFamily, Family{cjk, cjk});
+  // The Chinese face has no bold of its own: its bold is the same face emboldened.
+  if (auto cjk = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0)) {
+    auto bold = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0);
+    if (bold) bold->synthesizeBold();
+    families_.insert_or_assign(kChineseFamily, Family{cjk, bold ? bold : cjk});
+  }
   ++generation_;
 }
 
@@ -68,7 +72,7 @@ std::shared_ptr<FontFace> FontRegistry::faceFor(std::string_view family, bool bo
   std::shared_ptr<FontFace> face = chosen ? (bold ? chosen->bold : chosen->regular) : nullptr;
   const Family* cjk = find(kChineseFamily);
   if (face && face->covers(text)) return face;
-  if (cjk && cjk->regular->covers(text)) return cjk->regular;
+  if (cjk && cjk->regular->covers(text)) return bold ? cjk->bold : cjk->regular;
   return face ? face : (cjk ? cjk->regular : nullptr);
 }
 

@@ -213,6 +213,15 @@ TEST_F(PainterTest, ChineseTextAndUnknownFamiliesStillDraw) {
   EXPECT_GT(inkIn(snap, 0, 0, 200, 50).count, 100);
   EXPECT_GT(inkIn(snap, 0, 100, 200, 150).count, 50);
   EXPECT_TRUE(traces.has("NoSuchPainterFont"));
+
+  // Bold Chinese is drawn heavier.
+  auto bold = std::make_shared<rt::Stage>(200, 50);
+  auto field = bold->addChild(text("开始", 200, 50, rt::TextFormat::Align::Left));
+  const int regularInk = inkIn(rt::Snapshot::of(*bold), 0, 0, 200, 50).count;
+  auto format = field->format();
+  format.bold = true;
+  field->setFormat(format);
+  EXPECT_GT(inkIn(rt::Snapshot::of(*bold), 0, 0, 200, 50).count, regularInk * 11 / 10);
 }
 
 TEST_F(PainterTest, MasksCutWhatTheyCover) {

@@ -113,6 +113,9 @@ TEST_F(FontRegistryTest, ChineseTextFallsBackToTheChineseFace) {
     EXPECT_EQ(face->familyName(), c.family);
     EXPECT_TRUE(face->covers(c.text));
   }
+  // Bold Chinese is the Chinese face emboldened, not the regular one.
+  EXPECT_NE(registry.faceFor(rt::FontRegistry::kDefaultFamily, true, U"开始"),
+            registry.faceFor(rt::FontRegistry::kDefaultFamily, false, U"开始"));
 }
 
 TEST_F(FontRegistryTest, WithoutItsFontFolderTextStillResolvesToNothingWithoutCrashing) {
