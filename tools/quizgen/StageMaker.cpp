@@ -74,7 +74,8 @@ std::optional<Puzzle> StageMaker::fnMake(const StageSpec& spec, QuizRandom& rng)
     p.number.resize(table->fnCellCount());
     for (int& d : p.number) d = rng.fnIn(1, 9);
     if (!answersFit(spec, *table, p)) continue;
-    if (!factsFit(spec, PuzzleFacts::fnOf(*table, p))) continue;
+    const PuzzleFacts facts = PuzzleFacts::fnOf(*table, p);
+    if (!factsFit(spec, facts)) continue;
     // The blanks: a drawn set may be tried a few times against the solution demands.
     const int tries = spec.question.empty() ? 4 : 1;
     for (int t = 0; t < tries; ++t) {
@@ -86,6 +87,10 @@ std::optional<Puzzle> StageMaker::fnMake(const StageSpec& spec, QuizRandom& rng)
         if (spec.unique && *spec.unique != (n == 1)) continue;
         if (spec.maxSolutions > 0 && n > spec.maxSolutions) continue;
       }
+      // Right in 64-bit reals as well as exactly, so that no board computing in doubles rejects
+      // the stored digits. Tested last: the committed sets were drawn before this test, and a
+      // test placed earlier would change which random draws later candidates get.
+      if (facts.failsReal) break;
       return p;
     }
   }

@@ -43,6 +43,22 @@ std::optional<std::int64_t> AltEvaluation::fnTruncating(std::span<const int> dig
   return sum + term;
 }
 
+std::optional<double> AltEvaluation::fnReal(std::span<const int> digits, std::span<const int> ops) {
+  if (!shapeOk(digits, ops)) return std::nullopt;
+  double sum = 0, term = digits[0];
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const double d = digits[i + 1];
+    switch (ops[i]) {
+      case 1: sum += term; term = d; break;
+      case 2: sum += term; term = -d; break;
+      case 3: term *= d; break;
+      case 4: term /= d; break;
+      default: return std::nullopt;
+    }
+  }
+  return sum + term;
+}
+
 std::vector<Rational> AltEvaluation::fnDivisionSteps(std::span<const int> digits, std::span<const int> ops) {
   std::vector<Rational> steps;
   if (!shapeOk(digits, ops)) return steps;

@@ -1,6 +1,6 @@
 #pragma once
-// The two wrong ways to read an equation that the quiz sets are measured against, and the
-// division steps of the right way.
+// The other ways to read an equation that the quiz sets are measured against (strictly left to
+// right, with truncating division, in 64-bit reals), and the division steps of the right way.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,8 @@ class AltEvaluation {
   static std::optional<Rational> fnLeftToRight(std::span<const int> digits, std::span<const int> ops);
   // With precedence, but each division truncated toward zero to a whole number.
   static std::optional<std::int64_t> fnTruncating(std::span<const int> digits, std::span<const int> ops);
+  // With precedence, in 64-bit reals (what a board computing in doubles would see).
+  static std::optional<double> fnReal(std::span<const int> digits, std::span<const int> ops);
   // With precedence and exactly: the result of each division step, in order.
   static std::vector<Rational> fnDivisionSteps(std::span<const int> digits, std::span<const int> ops);
 

@@ -17,6 +17,8 @@ PuzzleFacts PuzzleFacts::fnOf(const EquationTable& table, const Puzzle& puzzle) 
     }
     const auto ltr = AltEvaluation::fnLeftToRight(digits, ops);
     if (!ltr || *ltr != answer) f.failsLeftToRight = true;
+    const auto real = AltEvaluation::fnReal(digits, ops);
+    if (!real || *real != static_cast<double>(answer.num())) f.failsReal = true;
     const auto trunc = AltEvaluation::fnTruncating(digits, ops);
     if (!trunc || Rational(*trunc) != answer) f.failsTruncating = true;
   }

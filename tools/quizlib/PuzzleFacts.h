@@ -13,6 +13,7 @@ struct PuzzleFacts {
   int fractionalSteps = 0;           // division steps whose result is not a whole number
   bool failsLeftToRight = false;     // some equation misses its answer when read strictly left to right
   bool failsTruncating = false;      // some equation misses its answer when division truncates
+  bool failsReal = false;            // some equation misses its answer computed in 64-bit reals
 
   static PuzzleFacts fnOf(const EquationTable& table, const Puzzle& puzzle);
 };
