@@ -9,6 +9,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/text/FreeTypeTextMetrics.h"
 #include "runtime/text/TextLayoutCache.h"
 #include "runtime/trace/Trace.h"
@@ -154,7 +155,10 @@ Painter::~Painter() {
 }
 
 bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) {
-  if (!stage.needsPaint()) return false;
+  // Texts drawn before a font was registered (or loaded) look different now.
+  const std::uint64_t fonts = FontRegistry::instance().generation();
+  if (!stage.needsPaint() && fonts == paintedFonts_) return false;
+  paintedFonts_ = fonts;
   cairo_t* cr = cairo_create(surface);
   const Matrix m = root * stage.matrix();
   if (!coversSurface(stage, m, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface))) {

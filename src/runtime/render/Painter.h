@@ -26,9 +26,9 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // When the stage needs paint: clears the surface, paints the stage through `root` (stage units
-  // to the surface's pixels, e.g. the screen fitting), marks the stage painted and gives true.
-  // Otherwise returns false at once.
+  // When the stage needs paint (or the fonts changed since the last paint): clears the surface,
+  // paints the stage through `root` (stage units to the surface's pixels, e.g. the screen fitting),
+  // marks the stage painted and gives true. Otherwise returns false at once.
   bool paint(Stage& stage, cairo_surface_t* surface, const Matrix& root = {});
 
   // Paints a node and its subtree in the node's own space (its own position, scale and rotation left
@@ -54,6 +54,7 @@ class Painter {
 
   std::unordered_map<const Bitmap*, Picture> pictures_;
   RasterCache rasters_;
+  std::uint64_t paintedFonts_ = 0;  // the font registry's generation at the last paint
 };
 
 }  // namespace rt

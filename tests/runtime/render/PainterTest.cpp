@@ -14,6 +14,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayout.h"
 #include "support/TraceCapture.h"
 
@@ -267,6 +268,12 @@ TEST_F(PainterTest, PaintsOnlyWhenTheStageChanged) {
   shape->setX(5);
   EXPECT_TRUE(painter.paint(*stage, surface));
   EXPECT_EQ(*reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), 0u);
+  EXPECT_FALSE(painter.paint(*stage, surface));
+  // A font registered meanwhile may change how shown texts look.
+  ASSERT_TRUE(rt::FontRegistry::instance().registerFile(
+      "PainterNumbers", std::string(KV_SOURCE_DIR) + "/resource/fonts/CifrolaNumberFont.ttf"));
+  EXPECT_TRUE(painter.paint(*stage, surface));
+  EXPECT_FALSE(painter.paint(*stage, surface));
   cairo_surface_destroy(surface);
 
   // A snapshot leaves the stage's need to paint as it found it.
