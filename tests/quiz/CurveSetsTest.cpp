@@ -28,7 +28,7 @@ Fifth fifth(const LoadedSet& s, int k) {
   const double stages = last - first + 1;
   f.givens /= stages;
   f.mulDiv /= slots;
-  f.unique = s.figures.fnUnique(first, last) / stages;
+  f.unique = s.fnFigures().fnUnique(first, last) / stages;
   return f;
 }
 

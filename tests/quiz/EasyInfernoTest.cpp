@@ -66,10 +66,10 @@ TEST(EasySet, MeetsEveryFigureOfItsTable) {
   expectGivens(s, {101, 500}, {0, 1});
   const int none = count(s, {101, 500}, [](const Puzzle& p) { return p.fnGivenCount() == 0; });
   EXPECT_NEAR(none, 300, 30) << "about three stages in four from 101 on have no given cell";
-  EXPECT_EQ(s.figures.fnUnique(1, 500), 398) << "puzzles with exactly one solution";
-  EXPECT_EQ(s.figures.fnFractionalSteps(1, 500), 0) << "divisions with a fractional result";
-  EXPECT_EQ(s.figures.fnFailingLeftToRight(1, 500), 0) << "puzzles failing left to right";
-  EXPECT_EQ(s.figures.fnFailingTruncated(1, 500), 0) << "puzzles failing with truncated division";
+  EXPECT_EQ(s.fnFigures().fnUnique(1, 500), 398) << "puzzles with exactly one solution";
+  EXPECT_EQ(s.fnFigures().fnFractionalSteps(1, 500), 0) << "divisions with a fractional result";
+  EXPECT_EQ(s.fnFigures().fnFailingLeftToRight(1, 500), 0) << "puzzles failing left to right";
+  EXPECT_EQ(s.fnFigures().fnFailingTruncated(1, 500), 0) << "puzzles failing with truncated division";
   // Two puzzles occur twice each (digits, codes and blank flags), and nothing else repeats.
   std::map<std::vector<int>, std::vector<int>> seen;
   for (int i = 1; i <= 500; ++i) {
@@ -98,15 +98,15 @@ TEST(InfernoSet, MeetsEveryFigureOfItsTable) {
     EXPECT_TRUE(mode.is_number_integer() && mode.get<int>() == 8) << s.fnWhere(i) << ": \"Mode\" the integer 8";
   }
   EXPECT_EQ(s.fnAnswerRange(1, 600), std::make_pair(-64, 99)) << "answers span -64 to 99";
-  EXPECT_EQ(s.figures.fnLowAnswers(1, 600), 446) << "answers of -10 or less";
+  EXPECT_EQ(s.fnFigures().fnLowAnswers(1, 600), 446) << "answers of -10 or less";
   expectGivens(s, {1, 200}, {2});
   expectGivens(s, {201, 400}, {1});
   expectGivens(s, {401, 600}, {0});
-  EXPECT_EQ(s.figures.fnUnique(1, 600), 279) << "puzzles with exactly one solution";
-  EXPECT_EQ(s.figures.fnFractionalSteps(1, 600), 86) << "divisions with a fractional result";
-  EXPECT_EQ(s.figures.fnWithFractionalSteps(1, 600), 78) << "puzzles with a fractional division";
-  EXPECT_EQ(s.figures.fnFailingLeftToRight(1, 600), 546) << "puzzles failing left to right";
-  EXPECT_EQ(s.figures.fnFailingTruncated(1, 600), 78) << "puzzles failing with truncated division";
+  EXPECT_EQ(s.fnFigures().fnUnique(1, 600), 279) << "puzzles with exactly one solution";
+  EXPECT_EQ(s.fnFigures().fnFractionalSteps(1, 600), 86) << "divisions with a fractional result";
+  EXPECT_EQ(s.fnFigures().fnWithFractionalSteps(1, 600), 78) << "puzzles with a fractional division";
+  EXPECT_EQ(s.fnFigures().fnFailingLeftToRight(1, 600), 546) << "puzzles failing left to right";
+  EXPECT_EQ(s.fnFigures().fnFailingTruncated(1, 600), 78) << "puzzles failing with truncated division";
   std::map<std::vector<int>, int> seen;
   for (int i = 1; i <= 600; ++i) {
     const auto [it, fresh] = seen.emplace(contentKey(s.puzzles[static_cast<std::size_t>(i - 1)]), i);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LoadedSet.h"
+#include "PuzzleFacts.h"
 #include "lib/EquationTable.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_P(EverySet, EveryEntryIsWellFormedAndSolvedByItsDigits) {
     for (int b : p.question) EXPECT_TRUE(b == 0 || b == 1) << at << ": blank flag " << b;
     EXPECT_GE(std::count(p.question.begin(), p.question.end(), 1), 1) << at << ": no blank cell";
     EXPECT_TRUE(table.fnSatisfies(p.number, p.op, p.answer)) << at << ": its digits do not meet every equation";
-    EXPECT_FALSE(s.figures.fnStages()[static_cast<std::size_t>(i - 1)].facts.failsReal)
+    EXPECT_FALSE(PuzzleFacts::fnOf(table, p).failsReal)
         << at << ": its digits miss an answer in 64-bit reals";
   }
 }

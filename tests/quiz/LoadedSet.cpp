@@ -54,7 +54,6 @@ const LoadedSet& LoadedSet::fnOf(int mode) {
   }
   s.json = nlohmann::ordered_json::parse(s.text, nullptr, false);
   s.parsed = !s.json.is_discarded();
-  s.figures = SetFigures::fnOf(s.puzzles, s.fnSolutionLimit());
   return cache.emplace(mode, std::move(s)).first->second;
 }
 
@@ -72,4 +71,9 @@ std::pair<int, int> LoadedSet::fnAnswerRange(int first, int last, int line) cons
       if (line < 0 || static_cast<std::size_t>(line) == k) lo = std::min(lo, answers[k]), hi = std::max(hi, answers[k]);
   }
   return {lo, hi};
+}
+
+const SetFigures& LoadedSet::fnFigures() const {
+  if (!m_figures) m_figures = SetFigures::fnOf(puzzles, fnSolutionLimit());
+  return *m_figures;
 }

@@ -3,6 +3,7 @@
 // its data unit, parsed as plain JSON for what the records do not keep, and measured.
 
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ struct LoadedSet {
   std::vector<Puzzle> puzzles;  // the records' arrays
   nlohmann::ordered_json json;  // the text parsed strictly; discarded when it does not parse
   bool parsed = false;
-  SetFigures figures;           // solutions counted up to fnSolutionLimit()
+
+  // The measured figures, solutions counted up to fnSolutionLimit(); made on first use.
+  const SetFigures& fnFigures() const;
 
   // Two tell one solution from several; the shaped sets bound their counts by band, up to 444.
   long fnSolutionLimit() const { return mode == 9 || mode == 10 ? 1000 : 2; }
@@ -33,6 +36,8 @@ struct LoadedSet {
   static std::string fnNameOf(int mode);
   // "Easy stage 12" and the like, for failure messages.
   std::string fnWhere(int stage) const;
+  mutable std::optional<SetFigures> m_figures;
+
   int fnCount() const { return static_cast<int>(puzzles.size()); }
   // The lowest and highest answer of stages first to last, of one equation or (line -1) of all.
   std::pair<int, int> fnAnswerRange(int first, int last, int line = -1) const;

@@ -55,19 +55,19 @@ int stepOf(const std::vector<Band>& bands, int s) {
 void expectShared(const LoadedSet& s, const std::vector<Band>& bands, int maxQuotient, int leftToRight, int low,
                   int zero) {
   for (const Band& b : bands) {
-    EXPECT_EQ(s.figures.fnUnique(b.first, b.last), b.unique) << s.name << " " << b.first << "-" << b.last << ": unique";
+    EXPECT_EQ(s.fnFigures().fnUnique(b.first, b.last), b.unique) << s.name << " " << b.first << "-" << b.last << ": unique";
     if (b.most) {
-      EXPECT_LE(s.figures.fnMostSolutions(b.first, b.last), b.most) << s.name << " " << b.first << "-" << b.last;
+      EXPECT_LE(s.fnFigures().fnMostSolutions(b.first, b.last), b.most) << s.name << " " << b.first << "-" << b.last;
     }
   }
   for (int i = 1; i <= s.fnCount(); ++i) {
     EXPECT_TRUE(s.json[static_cast<std::size_t>(i - 1)]["Mode"].is_number_integer()) << s.fnWhere(i) << ": integer Mode";
-    for (const Rational& q : s.figures.fnStages()[static_cast<std::size_t>(i - 1)].facts.quotients)
+    for (const Rational& q : s.fnFigures().fnStages()[static_cast<std::size_t>(i - 1)].facts.quotients)
       EXPECT_TRUE(q.isInteger() && q.num() >= 1 && q.num() <= maxQuotient) << s.fnWhere(i) << ": quotient " << q.fnToString();
   }
-  EXPECT_EQ(s.figures.fnFailingLeftToRight(1, s.fnCount()), leftToRight) << s.name << ": failing left to right";
-  EXPECT_EQ(s.figures.fnFailingTruncated(1, s.fnCount()), 0) << s.name << ": failing with truncated division";
-  EXPECT_EQ(s.figures.fnLowAnswers(1, s.fnCount()), low) << s.name << ": answers of -10 or less";
+  EXPECT_EQ(s.fnFigures().fnFailingLeftToRight(1, s.fnCount()), leftToRight) << s.name << ": failing left to right";
+  EXPECT_EQ(s.fnFigures().fnFailingTruncated(1, s.fnCount()), 0) << s.name << ": failing with truncated division";
+  EXPECT_EQ(s.fnFigures().fnLowAnswers(1, s.fnCount()), low) << s.name << ": answers of -10 or less";
   int zeros = 0;
   std::set<int> digits;
   for (const Puzzle& p : s.puzzles) {
