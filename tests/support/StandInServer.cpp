@@ -1,0 +1,125 @@
+#include "support/StandInServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <utility>
+
+#include "Enum/EnumURL.h"
+#include "runtime/net/HttpClient.h"
+
+std::string StandInRequest::header(const std::string& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }))
+      return value;
+  }
+  return "";
+}
+
+StandInServer::StandInServer() : server_(std::make_unique<httplib::Server>()) {
+  const httplib::Server::Handler handle = [this](const httplib::Request& req, httplib::Response& res) {
+    StandInRequest seen{req.method, req.target, req.path, {}, req.body};
+    for (const auto& [key, value] : req.headers) {
+      // The library adds the peer's and its own address as headers; they were not sent.
+      if (key != "REMOTE_ADDR" && key != "REMOTE_PORT" && key != "LOCAL_ADDR" && key != "LOCAL_PORT")
+        seen.headers.emplace(key, value);
+    }
+    const StandInReply reply = answer(seen);
+    if (reply.delayMs > 0) {
+      std::unique_lock lock(mutex_);
+      changed_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopping_; });
+    }
+    res.status = reply.status;
+    if (reply.drop) {
+      res.set_content_provider(
+          reply.body.size() + 1, reply.contentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else {
+      res.set_content(reply.body, reply.contentType);
+    }
+  };
+  // The app sends GET and POST only.
+  server_->Get(".*", handle);
+  server_->Post(".*", handle);
+  // One request a connection: nothing lingers on a kept-alive connection when the server stops.
+  server_->set_keep_alive_max_count(1);
+  // Bound and listening before the constructor returns, so no request can come too early.
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+}
+
+StandInServer::~StandInServer() {
+  if (routed_) rt::HttpClient::instance().clearRoutes();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string StandInServer::base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+std::string StandInServer::url(std::string_view path) const { return base() + std::string(path); }
+
+std::string StandInServer::pathOf(std::string_view pathOrUrl) {
+  if (const auto scheme = pathOrUrl.find("://"); scheme != std::string_view::npos) {
+    const auto slash = pathOrUrl.find('/', scheme + 3);
+    return slash == std::string_view::npos ? "/" : std::string(pathOrUrl.substr(slash));
+  }
+  return std::string(pathOrUrl);
+}
+
+void StandInServer::script(const std::string& method, std::string_view pathOrUrl, StandInReply reply) {
+  script(method, pathOrUrl, [reply](const StandInRequest&) { return reply; });
+}
+
+void StandInServer::script(const std::string& method, std::string_view pathOrUrl, Responder responder) {
+  std::lock_guard lock(mutex_);
+  routes_[method + " " + pathOf(pathOrUrl)] = std::move(responder);
+}
+
+StandInReply StandInServer::answer(const StandInRequest& request) {
+  Responder responder;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    const std::string key = request.method + " " + request.target.substr(0, request.target.find('?'));
+    if (auto exact = routes_.find(key); exact != routes_.end()) {
+      responder = exact->second;
+    } else {
+      std::size_t best = 0;
+      for (const auto& [route, r] : routes_) {
+        if (route.empty() || route.back() != '*') continue;
+        const std::string_view prefix(route.data(), route.size() - 1);
+        if (key.compare(0, prefix.size(), prefix) == 0 && prefix.size() > best) {
+          best = prefix.size();
+          responder = r;
+        }
+      }
+    }
+  }
+  changed_.notify_all();
+  if (!responder) return StandInReply{404, "", "text/plain"};
+  return responder(request);
+}
+
+std::vector<StandInRequest> StandInServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+bool StandInServer::waitForRequests(std::size_t count, int realMs) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::milliseconds(realMs), [&] { return requests_.size() >= count; });
+}
+
+void StandInServer::serveGameServer() {
+  for (const char* host : {EnumURL::RELEASE_HOST, EnumURL::TEST_HOST})
+    rt::HttpClient::instance().routeHost(host, EnumURL::PORT, "127.0.0.1", port_);
+  routed_ = true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A loopback HTTP server for tests, standing in for the game server or the promotion service: it
+// listens on 127.0.0.1 at an ephemeral port, on threads of its own, answers each route as the test
+// scripted it (404 with no body for a route not scripted) and records every request it received.
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "support/StandInReply.h"
+#include "support/StandInRequest.h"
+
+namespace httplib {
+class Server;
+}
+
+class StandInServer {
+ public:
+  StandInServer();
+  ~StandInServer();
+  StandInServer(const StandInServer&) = delete;
+  StandInServer& operator=(const StandInServer&) = delete;
+
+  int port() const { return port_; }
+  // "http://127.0.0.1:<port>", and that followed by the path.
+  std::string base() const;
+  std::string url(std::string_view path) const;
+
+  // Answers `method` requests for the path (or the path of a full address, such as an EnumURL
+  // accessor's) with the reply, or with what the responder makes of each request. A path ending in
+  // "*" takes every path that starts with the rest; an exact path wins, then the longest such one.
+  using Responder = std::function<StandInReply(const StandInRequest&)>;
+  void script(const std::string& method, std::string_view pathOrUrl, StandInReply reply);
+  void script(const std::string& method, std::string_view pathOrUrl, Responder responder);
+
+  // The requests received so far, in order of arrival.
+  std::vector<StandInRequest> requests() const;
+  // Waits (real time) until at least `count` requests have arrived; false when they did not in time.
+  bool waitForRequests(std::size_t count, int realMs = 5000) const;
+
+  // Makes this server the game server: connections to either of EnumURL's hosts on its port come
+  // here, addresses unchanged, until the server is destroyed.
+  void serveGameServer();
+
+ private:
+  StandInReply answer(const StandInRequest& request);
+  static std::string pathOf(std::string_view pathOrUrl);
+
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  bool routed_ = false;
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  bool stopping_ = false;
+  std::map<std::string, Responder> routes_;  // "METHOD path"
+  std::vector<StandInRequest> requests_;
+};
