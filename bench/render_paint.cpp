@@ -90,5 +90,3 @@ void BM_FirstPaintOfBusyScreen(benchmark::State& state) {
 BENCHMARK(BM_FirstPaintOfBusyScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

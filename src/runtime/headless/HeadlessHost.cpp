@@ -1,6 +1,7 @@
 #include "runtime/headless/HeadlessHost.h"
 
 #include "runtime/event/DeferredRelease.h"
+#include "runtime/text/FreeTypeTextMetrics.h"
 #include "runtime/time/Scheduler.h"
 
 namespace rt {
@@ -9,6 +10,8 @@ HeadlessHost::HeadlessHost(int width, int height)
     : clock_(std::make_shared<ManualClock>()), stage_(std::make_shared<Stage>(width, height)), router_(stage_) {
   Scheduler::instance().reset();
   Scheduler::instance().setClock(clock_);
+  // Lay text out with the real fonts, so what a test measures is what the screen shows.
+  FreeTypeTextMetrics::installIfNeeded();
 }
 
 HeadlessHost::~HeadlessHost() {
