@@ -1,0 +1,3 @@
+#include "orvenda/util/ChartboostUtil.h"
+
+rt::AdNetworkClient& ChartboostUtil::instance() { return rt::AdNetworkClient::current(); }

@@ -1,0 +1,36 @@
+#pragma once
+// One notice of an ad client: handlers added once each (same owner and operation), removed by
+// identity, and called in order when the client raises it. A handler whose owner is gone is skipped.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "runtime/event/Handler.h"
+
+namespace rt {
+
+template <class... Args>
+class AdNotice {
+ public:
+  void add(Handler<Args...> h) {
+    if (!h || std::find(m_handlers.begin(), m_handlers.end(), h) != m_handlers.end()) return;
+    m_handlers.push_back(std::move(h));
+  }
+  void remove(const Handler<Args...>& h) { std::erase(m_handlers, h); }
+  // Takes out every handler of the owner.
+  void removeAll(const Owner& owner) {
+    std::erase_if(m_handlers, [&](const Handler<Args...>& h) { return h.owner() == &owner; });
+  }
+  std::size_t size() const { return m_handlers.size(); }
+
+  // Runs the handlers as they stand when it starts.
+  void raise(Args... args) const {
+    const std::vector<Handler<Args...>> now = m_handlers;
+    for (const auto& h : now) h(args...);
+  }
+
+ private:
+  std::vector<Handler<Args...>> m_handlers;
+};
+
+}  // namespace rt
