@@ -78,7 +78,12 @@ QuizSet GradedSet::fnBuild(QuizRandom& rng) const {
       spec.lowAnswers = low[i] ? 1 : 0;
       spec.zeroAnswers = zero[i] ? 1 : 0;
       spec.attempts = 200000;
-      stepRule(spec, stepOf(s));
+      const Step& step = steps[static_cast<std::size_t>(stepOf(s) - 1)];
+      spec.opWeights = step.opWeights;
+      spec.opMin = step.opMin;
+      spec.opMax = step.opMax;
+      spec.answerLo = step.answerLo;
+      spec.answerHi = step.answerHi;
       if (const Extreme* e = extremeAt[i])
         spec.accept = [e](const Puzzle& p) { return p.answer[static_cast<std::size_t>(e->line)] == e->answer; };
       specs.push_back(std::move(spec));

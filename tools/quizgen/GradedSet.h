@@ -3,6 +3,7 @@
 // three steps (addition and subtraction; with multiplication; all four), with exact counts of
 // single-solution puzzles per band and of left-to-right failures, low answers and zero answers.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,7 +36,13 @@ class GradedSet {
   int zeroAnswers = 0;  // answers of 0 in the whole set
   std::vector<Extreme> extremes;
   std::function<std::vector<int>(int stage)> questionOf;  // the blank flags of a stage
-  std::function<void(StageSpec&, int step)> stepRule;     // operators and answer bounds of a step
+  // Operators and answer bounds of the three steps.
+  struct Step {
+    std::array<double, 4> opWeights;
+    std::array<int, 4> opMin, opMax;
+    int answerLo, answerHi;
+  };
+  std::array<Step, 3> steps{};
   std::vector<std::pair<int, int>> lineBounds;            // answer bounds per equation
   int maxQuotient = 999;
 

@@ -58,24 +58,10 @@ QuizSet Special1Set::fnBuild(QuizRandom& rng) {
   graded.questionOf = questionOf;
   graded.lineBounds = {{-42, 48}, {-34, 49}};  // the row, the column
   graded.maxQuotient = 45;
-  graded.stepRule = [](StageSpec& spec, int step) {
-    if (step == 1) {  // addition and subtraction, both
-      spec.opWeights = {1, 1, 0, 0};
-      spec.opMin = {1, 1, 0, 0};
-      spec.answerLo = -12;
-      spec.answerHi = 24;
-    } else if (step == 2) {  // and one or two multiplications
-      spec.opWeights = {1, 1, 0.6, 0};
-      spec.opMin = {1, 1, 1, 0};
-      spec.opMax = {2, 2, 2, 0};
-      spec.answerLo = -30;
-      spec.answerHi = 49;
-    } else {  // each of the four once
-      spec.opMin = {1, 1, 1, 1};
-      spec.opMax = {1, 1, 1, 1};
-      spec.answerLo = -42;
-      spec.answerHi = 45;
-    }
-  };
+  graded.steps = {{
+      {{1, 1, 0, 0}, {1, 1, 0, 0}, {4, 4, 0, 0}, -12, 24},  // addition and subtraction, both
+      {{1, 1, 0.6, 0}, {1, 1, 1, 0}, {2, 2, 2, 0}, -30, 49},  // and one or two multiplications
+      {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, -42, 45},  // each of the four once
+  }};
   return graded.fnBuild(rng);
 }

@@ -97,23 +97,10 @@ QuizSet Special2Set::fnBuild(QuizRandom& rng) {
   graded.questionOf = questionOf;
   graded.lineBounds = {{-46, 63}, {-37, 48}, {-29, 70}};  // the row, the left and the right column
   graded.maxQuotient = 56;
-  graded.stepRule = [](StageSpec& spec, int step) {
-    spec.answerLo = -30;
-    spec.answerHi = 30;
-    if (step == 1) {  // addition and subtraction, both
-      spec.opWeights = {1, 1, 0, 0};
-      spec.opMin = {1, 1, 0, 0};
-      spec.answerLo = -18;
-      spec.answerHi = 29;
-    } else if (step == 2) {  // and one to four multiplications
-      spec.opWeights = {1, 1, 0.7, 0};
-      spec.opMin = {1, 1, 1, 0};
-      spec.opMax = {7, 7, 4, 0};
-    } else {  // all four: one to four multiplications, one to three divisions
-      spec.opWeights = {1, 1, 0.8, 0.6};
-      spec.opMin = {1, 1, 1, 1};
-      spec.opMax = {7, 7, 4, 3};
-    }
-  };
+  graded.steps = {{
+      {{1, 1, 0, 0}, {1, 1, 0, 0}, {7, 7, 0, 0}, -18, 29},      // addition and subtraction, both
+      {{1, 1, 0.7, 0}, {1, 1, 1, 0}, {7, 7, 4, 0}, -30, 30},    // and one to four multiplications
+      {{1, 1, 0.8, 0.6}, {1, 1, 1, 1}, {7, 7, 4, 3}, -30, 30},  // all four: 1-4 x, 1-3 /
+  }};
   return graded.fnBuild(rng);
 }
