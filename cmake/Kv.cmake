@@ -3,6 +3,11 @@
 # Warnings are errors on the project's own targets (system headers are exempt).
 function(kv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # GCC 12 at -O3 reports string copies inside libstdc++ as overlapping (GCC bug 105329), a false
+  # alarm that would fail the Release build of correct code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # The build flavour is a compile-time constant: Debug builds are the debug flavour.
