@@ -1,14 +1,13 @@
 #include "item/NumberMemoSmall.h"
 
-#include <string>
-
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/trace/Trace.h"
 
 NumberMemoSmall::NumberMemoSmall() : m_mcMemo(rt::ClipLibrary::instance().make("QX_Number_Memo_Small")) {
   addChild(m_mcMemo);
   for (int k = 0; k <= 9; ++k) {
-    auto mark = m_mcMemo->getChildByName("n" + std::to_string(k));
+    const char name[] = {'n', static_cast<char>('0' + k), '\0'};
+    auto mark = m_mcMemo->getChildByName(name);
     if (!mark) rt::tracef("NumberMemoSmall: QX_Number_Memo_Small has no n", k);
     if (auto* glyph = dynamic_cast<rt::Clip*>(mark.get())) glyph->gotoAndStop(k + 1);
     if (mark) mark->setVisible(false);
