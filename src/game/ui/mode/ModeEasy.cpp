@@ -1,0 +1,3 @@
+#include "ui/mode/ModeEasy.h"
+
+ModeEasy::ModeEasy() : ModeRectangle(2, 2) {}

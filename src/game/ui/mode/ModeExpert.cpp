@@ -1,0 +1,3 @@
+#include "ui/mode/ModeExpert.h"
+
+ModeExpert::ModeExpert() : ModeRectangle(3, 3) {}

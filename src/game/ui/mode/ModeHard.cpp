@@ -1,0 +1,3 @@
+#include "ui/mode/ModeHard.h"
+
+ModeHard::ModeHard() : ModeRectangle(4, 2) {}

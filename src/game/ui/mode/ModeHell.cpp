@@ -1,0 +1,3 @@
+#include "ui/mode/ModeHell.h"
+
+ModeHell::ModeHell() : ModeRectangle(3, 3) {}

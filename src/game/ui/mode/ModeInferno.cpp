@@ -1,0 +1,3 @@
+#include "ui/mode/ModeInferno.h"
+
+ModeInferno::ModeInferno() : ModeRectangle(4, 3) {}

@@ -1,0 +1,3 @@
+#include "ui/mode/ModeMaster.h"
+
+ModeMaster::ModeMaster() : ModeRectangle(4, 3) {}

@@ -1,0 +1,3 @@
+#include "ui/mode/ModeNormal.h"
+
+ModeNormal::ModeNormal() : ModeRectangle(3, 2) {}

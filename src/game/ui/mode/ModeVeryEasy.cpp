@@ -1,0 +1,3 @@
+#include "ui/mode/ModeVeryEasy.h"
+
+ModeVeryEasy::ModeVeryEasy() : ModeRectangle(2, 2) {}
