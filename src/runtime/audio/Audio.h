@@ -40,6 +40,10 @@ class Audio {
   // stops the oldest. 0 when the effect is unknown or the device cannot play it.
   virtual ChannelId playEffect(std::string_view name, double fromMs, double volume, int loops) = 0;
   static constexpr int kMaxEffects = 16;
+  // Reads the sound file at `path` (a regular file only, see SoundFile) and plays it as an effect
+  // would be played, one more effect of the kMaxEffects. 0 when the file cannot be read or decoded,
+  // or the device cannot play it.
+  virtual ChannelId playFile(const std::string& path, double fromMs, double volume, int loops) = 0;
 
   // Ends a channel at once; a stopped channel raises no end notice. Unknown or ended ids are ignored.
   virtual void stop(ChannelId id) = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/audio/EmbeddedSounds.h"
+#include "runtime/audio/SoundFile.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -33,6 +34,16 @@ ChannelId SilentAudio::playEffect(std::string_view name, double fromMs, double v
     tracef("audio: no effect named ", name);
     return 0;
   }
+  return startEffect(std::string(name), fromMs, volume, loops);
+}
+
+ChannelId SilentAudio::playFile(const std::string& path, double fromMs, double volume, int loops) {
+  if (!SoundFile::read(resourceFile(path))) return 0;
+  return startEffect(path, fromMs, volume, loops);
+}
+
+// One effect more than the device holds stops the oldest, as a mixer with kMaxEffects slots would.
+ChannelId SilentAudio::startEffect(std::string sound, double fromMs, double volume, int loops) {
   const auto effects = static_cast<int>(std::count_if(live_.begin(), live_.end(), [&](const auto& e) { return e.first != music_; }));
   if (effects >= kMaxEffects) {
     for (const auto& [id, l] : live_) {
@@ -42,7 +53,7 @@ ChannelId SilentAudio::playEffect(std::string_view name, double fromMs, double v
       }
     }
   }
-  return start(false, std::string(name), fromMs, volume, loops);
+  return start(false, std::move(sound), fromMs, volume, loops);
 }
 
 ChannelId SilentAudio::start(bool music, std::string sound, double fromMs, double volume, int loops) {

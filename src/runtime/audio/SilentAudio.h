@@ -11,11 +11,11 @@ namespace rt {
 
 class SilentAudio : public Audio {
  public:
-  // One call of playMusic or playEffect that started a channel.
+  // One call of playMusic, playEffect or playFile that started a channel.
   struct Play {
     ChannelId id;
     bool music;
-    std::string sound;  // the track's path or the effect's name
+    std::string sound;  // the track's path, the effect's name or the sound file's path
     double fromMs;
     double volume;
     int loops;
@@ -25,6 +25,8 @@ class SilentAudio : public Audio {
   void unloadMusic() override;
   ChannelId playMusic(double fromMs, double volume) override;
   ChannelId playEffect(std::string_view name, double fromMs, double volume, int loops) override;
+  // Records the play of a file that can be read; nothing for one that cannot.
+  ChannelId playFile(const std::string& path, double fromMs, double volume, int loops) override;
   void stop(ChannelId id) override;
   void setVolume(ChannelId id, double volume) override;
   double position(ChannelId id) const override;
@@ -53,6 +55,7 @@ class SilentAudio : public Audio {
     double volume;
   };
   ChannelId start(bool music, std::string sound, double fromMs, double volume, int loops);
+  ChannelId startEffect(std::string sound, double fromMs, double volume, int loops);
 
   std::string track_;
   ChannelId music_ = 0;

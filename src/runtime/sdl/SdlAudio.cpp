@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/audio/EmbeddedSounds.h"
+#include "runtime/audio/SoundFile.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -54,7 +55,7 @@ SdlAudio::~SdlAudio() {
   g_open = nullptr;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
-  for (auto& [id, e] : effects_) Mix_FreeChunk(e.part);
+  for (auto& [id, e] : effects_) release(e);
   for (auto& [name, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
@@ -108,7 +109,7 @@ void SdlAudio::deliverEnds() {
     auto it = effects_.find(id);
     if (it == effects_.end()) continue;
     const bool stopped = it->second.stopped;
-    Mix_FreeChunk(it->second.part);
+    release(it->second);
     effects_.erase(it);
     if (!stopped) channelEnded(id);
   }
@@ -157,15 +158,44 @@ double SdlAudio::chunkMs(Uint32 bytes) const {
   return frameBytes_ > 0 && freq_ > 0 ? static_cast<double>(bytes / static_cast<Uint32>(frameBytes_)) * 1000.0 / freq_ : 0;
 }
 
+void SdlAudio::release(Effect& e) {
+  Mix_FreeChunk(e.part);
+  if (e.source) Mix_FreeChunk(e.source);
+}
+
 ChannelId SdlAudio::playEffect(std::string_view name, double fromMs, double volume, int loops) {
   Mix_Chunk* whole = decoded(name);
   if (!whole) return 0;
+  return playChunk(whole, nullptr, name, fromMs, volume, loops);
+}
+
+// The file is decoded for this play alone, so a later change of the file is heard at the next play.
+ChannelId SdlAudio::playFile(const std::string& path, double fromMs, double volume, int loops) {
+  const auto bytes = SoundFile::read(resourceFile(path));
+  if (!bytes) return 0;
+  // The reader is closed here: the mixer leaves it open when a file is too short to be a sound.
+  SDL_RWops* reader = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  Mix_Chunk* whole = reader ? Mix_LoadWAV_RW(reader, 0) : nullptr;
+  if (reader) SDL_RWclose(reader);
+  if (!whole) {
+    tracef("audio: cannot decode ", path, " (", Mix_GetError(), ")");
+    return 0;
+  }
+  return playChunk(whole, whole, path, fromMs, volume, loops);
+}
+
+ChannelId SdlAudio::playChunk(Mix_Chunk* whole, Mix_Chunk* owned, std::string_view name, double fromMs, double volume,
+                              int loops) {
+  const auto freeOwned = [owned] {
+    if (owned) Mix_FreeChunk(owned);
+    return ChannelId{0};
+  };
   const auto frame = static_cast<Uint32>(frameBytes_);
   const Uint32 offset = frame * static_cast<Uint32>(std::max(0.0, fromMs) * freq_ / 1000.0);
-  if (offset >= whole->alen) return 0;  // nothing of the effect is left to play
+  if (offset >= whole->alen) return freeOwned();  // nothing of the effect is left to play
   // Each play gets a chunk of its own over the decoded samples: its start point and its volume.
   Mix_Chunk* part = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
-  if (!part) return 0;
+  if (!part) return freeOwned();
   Mix_VolumeChunk(part, mixVolume(volume));
   const int repeats = std::max(0, loops - 1);
   int slot = Mix_PlayChannel(-1, part, repeats);
@@ -177,10 +207,10 @@ ChannelId SdlAudio::playEffect(std::string_view name, double fromMs, double volu
   if (slot < 0) {
     tracef("audio: cannot play the effect ", name, " (", Mix_GetError(), ")");
     Mix_FreeChunk(part);
-    return 0;
+    return freeOwned();
   }
   const ChannelId id = nextId_++;
-  effects_.emplace(id, Effect{slot, part, std::max(0.0, fromMs), chunkMs(part->alen), SDL_GetTicks64(), false});
+  effects_.emplace(id, Effect{slot, part, owned, std::max(0.0, fromMs), chunkMs(part->alen), SDL_GetTicks64(), false});
   slotPlays_[slot].push_back(id);
   return id;
 }

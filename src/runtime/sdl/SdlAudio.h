@@ -33,6 +33,7 @@ class SdlAudio : public Audio {
   void unloadMusic() override;
   ChannelId playMusic(double fromMs, double volume) override;
   ChannelId playEffect(std::string_view name, double fromMs, double volume, int loops) override;
+  ChannelId playFile(const std::string& path, double fromMs, double volume, int loops) override;
   void stop(ChannelId id) override;
   void setVolume(ChannelId id, double volume) override;
   double position(ChannelId id) const override;
@@ -43,12 +44,17 @@ class SdlAudio : public Audio {
   struct Effect {
     int slot;
     Mix_Chunk* part;     // the rest of the effect from its start position; owned, or null
+    Mix_Chunk* source;   // the decoded file `part` plays from; owned, or null for a compiled-in effect
     double fromMs;
     double passMs;       // length of one pass from fromMs
     Uint64 startTicks;
     bool stopped;
   };
   Mix_Chunk* decoded(std::string_view name);
+  // Plays `whole` from fromMs as one effect; `owned` (whole or null) is freed with the play, or at
+  // once when nothing plays.
+  ChannelId playChunk(Mix_Chunk* whole, Mix_Chunk* owned, std::string_view name, double fromMs, double volume, int loops);
+  static void release(Effect& e);
   double chunkMs(Uint32 bytes) const;
   // Called by the mixer, possibly on its own thread; slot -1 is the music.
   static void onMixerChannelDone(int slot);

@@ -5,8 +5,12 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "runtime/audio/EmbeddedSounds.h"
 #include "runtime/sdl/SdlAudio.h"
 
 namespace {
@@ -86,6 +90,34 @@ TEST_F(SdlAudioTest, StreamsTheTrackFromAPositionAndRefusesAMissingFile) {
   settle();
   EXPECT_EQ(l.ends, 0);
   EXPECT_EQ(audio_->position(id), 0);
+}
+
+// A compiled-in effect written out as a file of the test's data folder.
+std::string effectFile(const char* name) {
+  const auto path = std::filesystem::path(std::getenv("QUIZCUBE_DATA_DIR")) / (std::string(name) + ".ogg");
+  const auto bytes = rt::EmbeddedSounds::find(name);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()),
+                                              static_cast<std::streamsize>(bytes->size()));
+  return path.string();
+}
+
+TEST_F(SdlAudioTest, PlaysASoundFileLikeAnEffectAndRefusesOneThatIsNoSound) {
+  Listener l;
+  const rt::ChannelId shortOne = audio_->playFile(effectFile("number"), 0, 0, 0);  // 35 ms
+  ASSERT_NE(shortOne, 0u);
+  audio_->listenForEnd(shortOne, rt::Handler<>(&l, &Listener::onEnd));
+  EXPECT_TRUE(pumpUntil([&] { return l.ends == 1; }));
+  const rt::ChannelId part = audio_->playFile(effectFile("cheer"), 1000, 0, 0);
+  ASSERT_NE(part, 0u);
+  EXPECT_GE(audio_->position(part), 1000);
+  audio_->stop(part);
+  EXPECT_EQ(audio_->playFile(effectFile("cheer"), 5000, 0, 0), 0u);  // past its end
+  const auto text = std::filesystem::path(std::getenv("QUIZCUBE_DATA_DIR")) / "text.ogg";
+  std::ofstream(text) << "not a sound";
+  EXPECT_EQ(audio_->playFile(text.string(), 0, 1, 0), 0u);
+  EXPECT_EQ(audio_->playFile(text.parent_path().string(), 0, 1, 0), 0u);
+  settle();
+  EXPECT_EQ(l.ends, 1);
 }
 
 }  // namespace

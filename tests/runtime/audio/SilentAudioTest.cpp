@@ -1,6 +1,9 @@
 // The recording backend and the end-notice rules every backend shares.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +71,26 @@ TEST(SilentAudio, RefusesWhatCannotPlay) {
   EXPECT_EQ(audio.playMusic(0, 1), 0u);
   EXPECT_EQ(audio.playEffect("trumpet", 0, 1, 0), 0u);
   EXPECT_TRUE(audio.plays().empty());
+}
+
+TEST(SilentAudio, RecordsTheFilesItCanReadAsEffectsAndRefusesOthers) {
+  rt::SilentAudio audio;
+  const auto dir = std::filesystem::path(std::getenv("QUIZCUBE_DATA_DIR"));
+  const std::string file = (dir / "silent.ogg").string();
+  std::ofstream(file, std::ios::binary) << "OggS";
+  const rt::ChannelId id = audio.playFile(file, 120, 0.4, 1);
+  ASSERT_NE(id, 0u);
+  EXPECT_TRUE(audio.isPlaying(id));
+  EXPECT_EQ(audio.musicChannel(), 0u);
+  ASSERT_EQ(audio.plays().size(), 1u);
+  EXPECT_FALSE(audio.plays()[0].music);
+  EXPECT_EQ(audio.plays()[0].sound, file);
+  EXPECT_EQ(audio.plays()[0].fromMs, 120);
+  EXPECT_DOUBLE_EQ(audio.plays()[0].volume, 0.4);
+  EXPECT_EQ(audio.plays()[0].loops, 1);
+  EXPECT_EQ(audio.playFile((dir / "missing.ogg").string(), 0, 1, 0), 0u);
+  EXPECT_EQ(audio.playFile(dir.string(), 0, 1, 0), 0u);
+  EXPECT_EQ(audio.plays().size(), 1u);
 }
 
 TEST(SilentAudio, OneEffectTooManyStopsTheOldestWithoutNotice) {
