@@ -1,10 +1,13 @@
 #include "handler/KVRSoundHandler.h"
 
 #include <string>
+#include <variant>
 
 #include "Enum/EnumLocalSave.h"
 #include "event/KVRSoundEvent.h"
 #include "handler/MuteSetting.h"
+#include "runtime/audio/EmbeddedSounds.h"
+#include "runtime/trace/Trace.h"
 
 KVRSoundHandler& KVRSoundHandler::fnGetInstance() {
   static KVRSoundHandler instance{Token{}};
@@ -14,11 +17,13 @@ KVRSoundHandler& KVRSoundHandler::fnGetInstance() {
 KVRSoundHandler::KVRSoundHandler(Token) : m_bMuted(MuteSetting::fnRead(EnumLocalSave::SOUND_MUTE)) {}
 
 // Earlier effects are not stopped: each plays to its own end, and its end is followed on its own.
-void KVRSoundHandler::fnPlay(const char* strSound, double nFrom, int nLoops) {
+void KVRSoundHandler::fnPlay(const Sound& sound, double nFrom, int nLoops) {
   rt::Audio& audio = rt::Audio::instance();
   const bool bAudible = !m_bMuted;
-  m_strSound = strSound;
-  m_nChannel = audio.playEffect(strSound, nFrom, bAudible ? m_nVolumeLevel : 0, nLoops);
+  const double nLevel = bAudible ? m_nVolumeLevel : 0;
+  m_sound = sound;
+  m_nChannel = m_sound.bFile ? audio.playFile(m_sound.strName, nFrom, nLevel, nLoops)
+                             : audio.playEffect(m_sound.strName, nFrom, nLevel, nLoops);
   m_bSounding = m_nChannel != 0;
   m_bInterrupted = false;
   if (m_nChannel == 0) return;
@@ -30,7 +35,7 @@ void KVRSoundHandler::fnPlay(const char* strSound, double nFrom, int nLoops) {
 void KVRSoundHandler::fnOnSoundComplete(rt::ChannelId nChannel, bool bAudible) {
   if (nChannel == m_nChannel) {
     m_bSounding = false;
-    m_strSound.clear();
+    m_sound = {};
   }
   if (!bAudible) return;
   KVRSoundEvent finished(KVRSoundEvent::SOUND_EVENT, KVRSoundEvent::SOUND_PLAY_FINISHED_EVENT);
@@ -52,9 +57,39 @@ void KVRSoundHandler::fnPauseSound() {
 void KVRSoundHandler::fnResume() {
   const bool bInterrupted = m_bInterrupted;
   m_bInterrupted = false;
-  if (!bInterrupted || m_nChannel == 0 || m_strSound.empty() || m_bMuted) return;
-  const std::string strSound = m_strSound;
-  fnPlay(strSound.c_str(), m_nPosition, 1);
+  if (!bInterrupted || m_nChannel == 0 || m_sound.strName.empty() || m_bMuted) return;
+  const Sound sound = m_sound;
+  fnPlay(sound, m_nPosition, 1);
+}
+
+void KVRSoundHandler::fnStopSound() {
+  m_bSounding = false;
+  m_bInterrupted = false;
+  if (m_nChannel != 0) rt::Audio::instance().stop(m_nChannel);
+}
+
+void KVRSoundHandler::fnSelectSound(const std::string& strPath) {
+  fnStopSound();
+  rt::Scheduler& scheduler = rt::Scheduler::instance();
+  scheduler.cancel(m_nLoadTask);
+  m_nLoadTask = scheduler.post(*this, [this, strPath] { fnOnLoadComplete(strPath); });
+}
+
+void KVRSoundHandler::fnOnLoadComplete(const std::string& strPath) {
+  m_nLoadTask = 0;
+  fnPlay({strPath, true});
+  if (m_nChannel == 0) rt::tracef("sound IO error: ", strPath);
+}
+
+void KVRSoundHandler::fnOnSoundPlay(rt::Event& event) {
+  const auto* notice = dynamic_cast<const KyBasicEvent*>(&event);
+  if (!notice || notice->detail() != KVRSoundEvent::SOUND_PLAY_EVENT) return;
+  const auto* strSound = std::get_if<std::string>(&notice->m_eventArgs);
+  if (!strSound || !rt::EmbeddedSounds::find(*strSound)) {
+    rt::trace("sound: SOUND_PLAY_EVENT without a compiled-in effect to play");
+    return;
+  }
+  fnPlay({*strSound});
 }
 
 void KVRSoundHandler::m_bMute(bool bMute) {
@@ -73,9 +108,11 @@ void KVRSoundHandler::fnVolumeChange() {
 
 void KVRSoundHandler::fnDestory() {
   revokeRegistrations();
+  rt::Scheduler::instance().cancel(m_nLoadTask);
+  m_nLoadTask = 0;
   if (m_nChannel != 0) rt::Audio::instance().stop(m_nChannel);
   m_nChannel = 0;
-  m_strSound.clear();
+  m_sound = {};
   m_bSounding = false;
   m_bInterrupted = false;
 }
