@@ -92,18 +92,27 @@ TEST_F(BoardsLayoutTest, PiecesStandWhereTheLayoutsPutThem) {
   for (const auto& kind : boardKinds()) {
     SCOPED_TRACE(kind.name);
     auto board = fnBuild(kind);
+    // The hint walk visits the blank cells by index and gives their home positions, on the board.
+    std::vector<std::pair<int, rt::Point>> homes;
+    for (std::size_t i = 0; i < quiz->arQuestion().size(); ++i)
+      if (quiz->arQuestion()[i] == 1) homes.emplace_back(static_cast<int>(i), *board->fnGetNextHintPosition());
     time.advance(5000);
     const auto& shown = fnShown(*board);
     ASSERT_EQ(static_cast<int>(shown.size()), kind.pieces);
+    auto placeOf = [&](int p) {
+      const auto shell = std::dynamic_pointer_cast<rt::Clip>(shown[static_cast<std::size_t>(p)])->childAs<rt::Clip>("shell");
+      return shell->children().back()->localToGlobal({0, 0});
+    };
+    // Home positions stay where the cells stand, before and after the reveal (the walk wraps round
+    // to the first blank cell).
+    for (const auto& [i, home] : homes) {
+      EXPECT_DOUBLE_EQ(home.x + kOffset, placeOf(i).x) << "cell " << i;
+      EXPECT_DOUBLE_EQ(home.y, placeOf(i).y) << "cell " << i;
+      EXPECT_EQ(board->fnGetNextHintPosition(), std::optional<rt::Point>(home)) << "cell " << i;
+    }
     for (const Spot& spot : kSpots) {
       if (spot.mode != kind.mode) continue;
-      const auto pop = std::dynamic_pointer_cast<rt::Clip>(shown[static_cast<std::size_t>(fnRevealIndex(spot.kind, spot.index))]);
-      ASSERT_TRUE(pop);
-      // The piece itself is the last child of the pop clip's shell, at its origin.
-      const auto shell = pop->childAs<rt::Clip>("shell");
-      ASSERT_TRUE(shell);
-      const auto& piece = shell->children().back();
-      const rt::Point at = piece->localToGlobal({0, 0});
+      const rt::Point at = placeOf(fnRevealIndex(spot.kind, spot.index));
       EXPECT_DOUBLE_EQ(at.x, spot.x + kOffset) << "piece " << static_cast<int>(spot.kind) << " " << spot.index;
       EXPECT_DOUBLE_EQ(at.y, spot.y) << "piece " << static_cast<int>(spot.kind) << " " << spot.index;
     }

@@ -102,6 +102,38 @@ TEST_P(BoardsPlayTest, AnotherFillingThatHoldsPasses) {
   EXPECT_EQ(tried, 3) << "stages with more than one solution";
 }
 
+// Records that do not fit their board exactly: the joining slots 0 and 8 of the hash take part in
+// no equation, whatever their codes; an answer more or less than the board's equations never passes.
+TEST_F(BoardsFixture, RecordsOffTheShapeCheckAsTheirEquationsSay) {
+  struct Case {
+    const char* what;
+    int mode;
+    std::vector<int> number, ops, answer;
+    const char* outcome;
+  };
+  // Easy: 6 + 2 = 8, 3 x 4 = 12, 6 / 3 = 2, 2 - 4 = -2. Hash: 2 + 3 x 5 - 1 = 16, 4 + 3 - 6 = 1,
+  // 7 x 5 / 5 = 7, with the joining slots 0 and 8 holding codes that would make any equation fail.
+  const std::vector<Case> cases = {
+      {"fits", 1, {6, 2, 3, 4}, {1, 4, 2, 3}, {8, 12, 2, -2}, QXEvent::QX_STAGE_PASS_EVENT},
+      {"an answer more", 1, {6, 2, 3, 4}, {1, 4, 2, 3}, {8, 12, 2, -2, 0}, QXEvent::QX_STAGE_NOT_PASS_EVENT},
+      {"an answer less", 1, {6, 2, 3, 4}, {1, 4, 2, 3}, {8, 12, 2}, QXEvent::QX_STAGE_NOT_PASS_EVENT},
+      {"joining slots unread", 11, {4, 7, 2, 3, 5, 1, 6, 5}, {7, 1, 3, 1, 3, 2, 2, 4, 0}, {16, 1, 7},
+       QXEvent::QX_STAGE_PASS_EVENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalSaver::instance().clear();
+    std::vector<int> question(c.number.size(), 1);
+    GameConfig::stage_quiz = std::make_shared<Quiz>(3, static_cast<unsigned>(c.mode), c.number, c.ops, c.answer, question);
+    auto board = boardKind(c.mode).make();
+    BoardEvents events;
+    events.listen(*board);
+    fill(*board, c.number);
+    EXPECT_EQ(events.details, std::vector<std::string>{c.outcome});
+    board->fnDestory();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, BoardsPlayTest, ::testing::ValuesIn(boardKinds()),
                          [](const auto& info) { return std::string(info.param.name); });
 
