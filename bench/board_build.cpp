@@ -1,0 +1,102 @@
+// Building the 4 x 3 board (Inferno) of a mid-set stage, on a first and on a return visit, and
+// building it and running its reveal on the hand-moved clock until the stage starts.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GameConfig.h"
+#include "db/QuizDB.h"
+#include "db/QuizJSON.h"
+#include "event/QXEvent.h"
+#include "orvenda/util/LocalSaver.h"
+#include "runtime/audio/SilentAudio.h"
+#include "support/ManualTime.h"
+#include "ui/mode/ModeInferno.h"
+
+namespace {
+
+// The store in a folder of its own, removed afterwards; stage 150 of the Inferno set is current.
+class BoardSetup {
+ public:
+  BoardSetup() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quizcube-bench-XXXXXX").string();
+    if (::mkdtemp(tmpl.data())) {
+      folder_ = tmpl;
+      ::setenv("QUIZCUBE_DATA_DIR", tmpl.c_str(), 1);
+    }
+    rt::Audio::install(std::make_shared<rt::SilentAudio>());
+    QuizDB::fnGetInstance().fnQuizJSONDecode(QuizJSON_Inferno::value, [](int) {});
+    GameConfig::stage_quiz = QuizDB::fnGetInstance().fnGetQuiz(150);
+  }
+  ~BoardSetup() {
+    GameConfig::stage_quiz = nullptr;
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+  bool ok() const { return !folder_.empty() && GameConfig::stage_quiz; }
+
+  ManualTime time;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+BoardSetup& setup() {
+  static BoardSetup s;
+  return s;
+}
+
+// Counts the reveal's start event.
+class StartWatch : public rt::Owner {
+ public:
+  explicit StartWatch(rt::EventDispatcher& board) {
+    board.addEventListener(QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &StartWatch::onEvent));
+  }
+  bool started = false;
+
+ private:
+  void onEvent(rt::Event& e) { started = started || static_cast<QXEvent&>(e).detail() == QXEvent::QX_GAME_START; }
+};
+
+// A first visit: every blank cell creates its empty saved value.
+void BM_BuildInfernoFirstVisit(benchmark::State& state) {
+  if (!setup().ok()) return state.SkipWithError("no store folder or no Inferno stage 150");
+  for (auto _ : state) {
+    state.PauseTiming();
+    LocalSaver::instance().clear();
+    state.ResumeTiming();
+    auto board = std::make_shared<ModeInferno>();
+    benchmark::DoNotOptimize(board.get());
+    board->fnDestory();
+  }
+}
+BENCHMARK(BM_BuildInfernoFirstVisit)->Unit(benchmark::kMicrosecond);
+
+// A return visit: every blank cell reads its saved value back.
+void BM_BuildInfernoReturnVisit(benchmark::State& state) {
+  if (!setup().ok()) return state.SkipWithError("no store folder or no Inferno stage 150");
+  for (auto _ : state) {
+    auto board = std::make_shared<ModeInferno>();
+    benchmark::DoNotOptimize(board.get());
+    board->fnDestory();
+  }
+}
+BENCHMARK(BM_BuildInfernoReturnVisit)->Unit(benchmark::kMicrosecond);
+
+// Build, then the 43 pops 50 ms apart and the last pop to its end, then teardown.
+void BM_BuildAndRevealInferno(benchmark::State& state) {
+  if (!setup().ok()) return state.SkipWithError("no store folder or no Inferno stage 150");
+  for (auto _ : state) {
+    auto board = std::make_shared<ModeInferno>();
+    StartWatch watch(*board);
+    for (int step = 0; !watch.started && step < 200; ++step) setup().time.advance(50);
+    board->fnDestory();
+    if (!watch.started) return state.SkipWithError("the reveal never started the stage");
+  }
+}
+BENCHMARK(BM_BuildAndRevealInferno)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
