@@ -152,7 +152,6 @@ TEST(BoardShapeTest, EqualsCodesAndSlotOrder) {
   EXPECT_EQ(codes(grid), (std::vector<int>{5, 5, 5, 6, 6, 6, 6}));
   EXPECT_EQ(grid.fnStartX(), 80);
   EXPECT_EQ(grid.fnStartY(), 300);
-  EXPECT_EQ(grid.fnSlotCount(), 17u);
   // Slots 3 to 6 stand under row 0, slots 7 to 9 in row 1.
   EXPECT_EQ(grid.fnSlot(3), (BoardShape::Step{0, 1}));
   EXPECT_EQ(grid.fnSlot(6), (BoardShape::Step{6, 1}));

@@ -38,10 +38,6 @@ class BoardShape {
   Step fnAnswer(std::size_t k) const { return fnAt(m_arAnswers, k); }
   const std::vector<Equal>& fnEquals() const { return m_arEquals; }
 
-  std::size_t fnCellCount() const { return m_arCells.size(); }
-  std::size_t fnSlotCount() const { return m_arSlots.size(); }
-  std::size_t fnAnswerCount() const { return m_arAnswers.size(); }
-
  private:
   static Step fnAt(const std::vector<Step>& table, std::size_t i);
 
