@@ -48,7 +48,12 @@ StandInServer::StandInServer() : server_(std::make_unique<httplib::Server>()) {
   server_->set_keep_alive_max_count(1);
   // Bound and listening before the constructor returns, so no request can come too early.
   port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) return;  // every request to it is refused
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() has no effect on a server whose loop has not begun, so the loop must be running first.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 StandInServer::~StandInServer() {

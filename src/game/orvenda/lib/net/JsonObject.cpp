@@ -143,7 +143,8 @@ void JsonObject::byObject(const nlohmann::json& obj) {
 
 nlohmann::json JsonObject::toJson() const {
   Json out = Json::object();
-  for (const auto& field : fields().list()) {
+  const Fields f = fields();
+  for (const auto& field : f.list()) {
     std::visit(
         [&](auto* target) {
           using T = std::remove_pointer_t<decltype(target)>;
