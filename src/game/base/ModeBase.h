@@ -5,9 +5,9 @@
 //
 // A board derives from this, sets m_nStartX / m_nStartY in its constructor and calls
 // fnCreateQuestion() once; its fnCreateQuestion builds with the protected helpers (fnBeginQuestion,
-// fnAddNumberCube, fnAddOperatorSlot, fnAddOperator, fnAddAnswerCube, fnStartReveal) and its fnCalculateAns checks its
-// EquationTable with fnCheckEquations. The four input operations are the same on every board and
-// live here.
+// fnAddNumberCube, fnAddOperatorSlot, fnAddOperator, fnAddAnswerCube, fnStartReveal) and its
+// fnCalculateAns checks its EquationTable with fnCheckEquations. The four input operations are the
+// same on every board and live here.
 #include <memory>
 #include <optional>
 #include <span>
