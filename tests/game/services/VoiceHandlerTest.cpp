@@ -1,0 +1,185 @@
+#include "handler/KVRVoiceHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/KVRSectionBase.h"
+#include "event/KVRVoiceEvent.h"
+#include "support/ManualTime.h"
+#include "support/StandInPump.h"
+#include "support/StandInRefusedPort.h"
+#include "support/StandInServer.h"
+#include "support/TraceCapture.h"
+
+namespace {
+
+// The details of the voice notices heard on a node, with the argument when one is set.
+class VoiceEar : public rt::Owner {
+ public:
+  explicit VoiceEar(rt::EventDispatcher& on) {
+    on.addEventListener(KVRVoiceEvent::VOICE_EVENT, rt::Handler<rt::Event&>(this, &VoiceEar::onEvent));
+  }
+  std::vector<std::string> heard;
+  bool heardComplete() const {
+    return std::find(heard.begin(), heard.end(), KVRVoiceEvent::VOICE_DOWNLOAD_COMPLETE) != heard.end();
+  }
+
+ private:
+  void onEvent(rt::Event& e) {
+    auto& voice = static_cast<KVRVoiceEvent&>(e);
+    const auto* arg = std::get_if<std::string>(&voice.m_eventArgs);
+    heard.push_back(voice.detail() + (arg ? " " + *arg : ""));
+  }
+};
+
+struct VoiceHandlerTest : ::testing::Test {
+  ManualTime time;
+  TraceCapture traces;
+  StandInServer server;
+
+  VoiceHandlerTest() { KVRVoiceHandler::fnReCreateInstance(); }
+  ~VoiceHandlerTest() override { KVRVoiceHandler::fnReCreateInstance(); }
+
+  static KVRVoiceHandler& voice() { return KVRVoiceHandler::fnGetInstance(); }
+  std::string config(const std::string& xml) {
+    server.script("GET", "/voice.xml", StandInReply{200, xml, "text/xml"});
+    return server.url("/voice.xml");
+  }
+  std::string clip(const std::string& path, const std::string& bytes) {
+    server.script("GET", path, StandInReply{200, bytes, "audio/ogg"});
+    return server.url(path);
+  }
+  int traced(const std::string& line) const {
+    return static_cast<int>(std::count(traces.lines.begin(), traces.lines.end(), line));
+  }
+  std::vector<std::string> paths() const {
+    std::vector<std::string> out;
+    for (const auto& r : server.requests()) out.push_back(r.path);
+    return out;
+  }
+};
+
+TEST_F(VoiceHandlerTest, DownloadsTheScreensClipsOneByOneSkippingOneThatFails) {
+  const std::string a = clip("/a.ogg", "AAA");
+  const std::string b = clip("/b.ogg", "BBB");
+  const std::string url = config("<voices><SECTION_OPENING><voice name=\"other\" url=\"" + a +
+                                 "\"/></SECTION_OPENING><SECTION_MENU><voice name=\"hello\" url=\"" + a +
+                                 "\"/><voice name=\"missing\" url=\"" + server.url("/none.ogg") +
+                                 "\"/><voice name=\"bye\" url=\"" + b +
+                                 "\"/></SECTION_MENU><SECTION_MENU><voice name=\"later\" url=\"" + b +
+                                 "\"/></SECTION_MENU></voices>");
+  VoiceEar ear(voice());
+  voice().fnLoadXMLFile(url, "SECTION_MENU");
+  ASSERT_TRUE(StandInPump::until([&] { return ear.heardComplete(); }));
+
+  EXPECT_EQ(ear.heard, (std::vector<std::string>{"VOICE_CONFIT_COMPLETE", "VOICE_DOWNLOAD_COMPLETE"}));
+  EXPECT_EQ(paths(), (std::vector<std::string>{"/voice.xml", "/a.ogg", "/none.ogg", "/b.ogg"}));
+  const auto& voices = voice().fnGetVoices();
+  ASSERT_NE(voices, nullptr);
+  EXPECT_EQ(voices->size(), 2u);
+  EXPECT_EQ(*voices->getValue("hello"), "AAA");
+  EXPECT_EQ(*voices->getValue("bye"), "BBB");
+  EXPECT_EQ(voices->getValue("missing"), nullptr);
+  EXPECT_TRUE(traces.has("voice IO error:HTTP status 404"));
+  EXPECT_EQ(traced("key:hello"), 1);
+
+  // Done is done: a new start fetches nothing and raises nothing.
+  voice().fnDownloadStart();
+  StandInPump::forMs(50);
+  EXPECT_EQ(server.requests().size(), 4u);
+  EXPECT_EQ(ear.heard.size(), 2u);
+}
+
+TEST_F(VoiceHandlerTest, AClipThatIsNotThereRaisesTheNullNoticeWithItsName) {
+  VoiceEar ear(voice());
+  voice().fnPlayVoice("hello");  // no map yet: nothing at all
+  EXPECT_TRUE(ear.heard.empty());
+  voice().fnLoadXMLFile(config("<voices><SECTION_MENU/></voices>"), "SECTION_MENU");
+  ASSERT_TRUE(StandInPump::until([&] { return ear.heardComplete(); }));
+  voice().fnPlayVoice("hello");
+  EXPECT_EQ(ear.heard.back(), "VOICE_NULL hello");
+  EXPECT_TRUE(traces.has("fnPlayVoice resource null :hello"));
+}
+
+TEST_F(VoiceHandlerTest, AConfigurationThatCannotBeHadFinishesAtOnceWithNoClips) {
+  struct Case {
+    const char* what;
+    StandInReply reply;
+  };
+  const std::vector<Case> cases{
+      {"error status", StandInReply{500, "<voices/>", "text/xml"}},
+      {"not XML", StandInReply{200, "{\"voices\": []}", "application/json"}},
+      {"dropped", StandInReply{200, "", "text/xml", 0, true}},
+  };
+  for (const auto& c : cases) {
+    KVRVoiceHandler::fnReCreateInstance();
+    server.script("GET", "/voice.xml", c.reply);
+    VoiceEar ear(voice());
+    voice().fnLoadXMLFile(server.url("/voice.xml"), "SECTION_MENU");
+    ASSERT_TRUE(StandInPump::until([&] { return ear.heardComplete(); })) << c.what;
+    EXPECT_EQ(ear.heard, std::vector<std::string>{"VOICE_DOWNLOAD_COMPLETE"}) << c.what;
+    EXPECT_EQ(voice().fnGetVoices()->size(), 0u) << c.what;
+  }
+  StandInRefusedPort refused;
+  KVRVoiceHandler::fnReCreateInstance();
+  VoiceEar ear(voice());
+  voice().fnLoadXMLFile(refused.url("/voice.xml"), "SECTION_MENU");
+  EXPECT_TRUE(StandInPump::until([&] { return ear.heardComplete(); }));
+}
+
+TEST_F(VoiceHandlerTest, WithoutAListThePollRunsEvery500msUntilTeardown) {
+  voice().fnDownloadStart();
+  EXPECT_EQ(traced("voice download"), 1);
+  time.advance(499);
+  EXPECT_EQ(traced("voice download"), 1);
+  time.advance(1);
+  EXPECT_EQ(traced("voice download"), 2);
+  time.advance(1500);
+  EXPECT_EQ(traced("voice download"), 5);
+
+  voice().fnDestory();
+  time.advance(10000);
+  EXPECT_EQ(traced("voice download"), 5);
+  EXPECT_FALSE(time.scheduler().msUntilNext().has_value());
+}
+
+TEST_F(VoiceHandlerTest, AScreenMissingFromTheConfigurationLeavesTheListEmptyAndPolls) {
+  VoiceEar ear(voice());
+  voice().fnLoadXMLFile(config("<voices><SECTION_MENU/></voices>"), "SECTION_LOBBY");
+  ASSERT_TRUE(StandInPump::until([&] { return !server.requests().empty() && rt::HttpClient::instance().inFlight() == 0; }));
+  voice().fnDownloadStart();
+  time.advance(1000);
+  EXPECT_EQ(traced("voice download"), 3);
+  EXPECT_TRUE(ear.heard.empty());
+  // Replacing the handler tears the old one down, poll included.
+  KVRVoiceHandler::fnReCreateInstance();
+  time.advance(1000);
+  EXPECT_EQ(traced("voice download"), 3);
+}
+
+TEST_F(VoiceHandlerTest, TeardownDropsTheClipLoadInFlight) {
+  server.script("GET", "/slow.ogg", StandInReply{200, "SLOW", "audio/ogg", 200});
+  VoiceEar ear(voice());
+  voice().fnLoadXMLFile(
+      config("<voices><SECTION_MENU><voice name=\"slow\" url=\"" + server.url("/slow.ogg") + "\"/></SECTION_MENU></voices>"),
+      "SECTION_MENU");
+  ASSERT_TRUE(StandInPump::until([&] { return server.requests().size() == 2; }));
+  voice().fnDestory();
+  StandInPump::forMs(400);
+  EXPECT_EQ(ear.heard, std::vector<std::string>{"VOICE_CONFIT_COMPLETE"});
+  EXPECT_EQ(voice().fnGetVoices()->size(), 0u);
+}
+
+TEST_F(VoiceHandlerTest, AScreenBuiltBeforeTheDownloadHearsItsEnd) {
+  auto section = std::make_shared<KVRSectionBase>();
+  VoiceEar ear(*section);
+  voice().fnLoadXMLFile(config("<voices><SECTION_MENU/></voices>"), "SECTION_MENU");
+  ASSERT_TRUE(StandInPump::until([&] { return ear.heardComplete(); }));
+  EXPECT_EQ(ear.heard, std::vector<std::string>{"VOICE_DOWNLOAD_COMPLETE"});
+}
+
+}  // namespace
