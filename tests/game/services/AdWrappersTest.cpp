@@ -13,33 +13,17 @@
 #include "runtime/ads/IncentivizedVideoDouble.h"
 #include "runtime/ads/MediationClient.h"
 #include "runtime/ads/RewardedVideoDouble.h"
+#include "NoticeEar.h"
 #include "support/ManualTime.h"
 #include "support/TraceCapture.h"
 
 namespace {
 
-// Counts the events of the given types raised on a dispatcher.
-class Heard : public rt::Owner {
- public:
-  Heard(rt::EventDispatcher& on, std::vector<std::string> types) : on_(on), types_(std::move(types)) {
-    for (const auto& t : types_) on_.addEventListener(t, rt::Handler<rt::Event&>(this, &Heard::onEvent));
-  }
-  ~Heard() override {
-    for (const auto& t : types_) on_.removeEventListener(t, rt::Handler<rt::Event&>(this, &Heard::onEvent));
-  }
-  int count = 0;
-
- private:
-  void onEvent(rt::Event&) { ++count; }
-  rt::EventDispatcher& on_;
-  std::vector<std::string> types_;
-};
-
 struct AdmobControllerTest : ::testing::Test {
   ManualTime time;
   std::shared_ptr<rt::RewardedVideoDouble> client = std::make_shared<rt::RewardedVideoDouble>();
   AdmobController& admob = AdmobController::instance();
-  Heard events{admob, {AdmobController::VIDEO_WATCH_COMPLETE, AdmobController::VIDEO_WATCH_NOT_COMPLETE}};
+  NoticeEar events{admob, {AdmobController::VIDEO_WATCH_COMPLETE, AdmobController::VIDEO_WATCH_NOT_COMPLETE}};
 
   AdmobControllerTest() { rt::RewardedVideoClient::install(client); }
   ~AdmobControllerTest() override { rt::RewardedVideoClient::install(nullptr); }
@@ -92,7 +76,7 @@ TEST_F(AdmobControllerTest, ShowingWithoutAVideoOnlyAsksForALoad) {
   admob.showRewardedVideo();
   EXPECT_EQ(client->m_shown, 0);
   EXPECT_EQ(loads(), 2u);
-  EXPECT_EQ(events.count, 0);
+  EXPECT_EQ(events.heard.size(), 0u);
 }
 
 TEST_F(AdmobControllerTest, AShownVideoRaisesNothingHoweverItEnds) {
@@ -102,7 +86,7 @@ TEST_F(AdmobControllerTest, AShownVideoRaisesNothingHoweverItEnds) {
   admob.showRewardedVideo();
   EXPECT_EQ(client->m_shown, 1);
   time.advance(60000);
-  EXPECT_EQ(events.count, 0);
+  EXPECT_EQ(events.heard.size(), 0u);
 }
 
 TEST_F(AdmobControllerTest, AClientErrorInAShowIsCaughtAndTraced) {
@@ -128,7 +112,7 @@ struct VungleHandlerTest : ::testing::Test {
   std::shared_ptr<rt::IncentivizedVideoDouble> client = std::make_shared<rt::IncentivizedVideoDouble>();
   std::vector<std::string> createdWith;
   VungleHandler& vungle = VungleHandler::instance();
-  Heard rewards{vungle, {VungleHandler::EVENT_REWARD_COMPLETED}};
+  NoticeEar rewards{vungle, {VungleHandler::EVENT_REWARD_COMPLETED}};
 
   VungleHandlerTest() {
     rt::IncentivizedVideoClient::installFactory([this](const std::vector<std::string>& ids) {
@@ -142,7 +126,7 @@ struct VungleHandlerTest : ::testing::Test {
 TEST_F(VungleHandlerTest, TheRewardNeedsMoreThanFourFifthsOfTheVideo) {
   struct Case {
     double watched, length;
-    int rewards;
+    std::size_t rewards;
   };
   const std::vector<Case> cases{{24, 30, 0}, {25, 30, 1}, {30, 30, 1}, {0, 30, 0}, {0, 0, 0}, {5, 0, 0}, {5, -1, 0}};
   vungle.init({GameConfig::APP_ID});
@@ -150,9 +134,9 @@ TEST_F(VungleHandlerTest, TheRewardNeedsMoreThanFourFifthsOfTheVideo) {
   for (const auto& c : cases) {
     client->m_watchedSeconds = c.watched;
     client->m_videoSeconds = c.length;
-    rewards.count = 0;
+    rewards.heard.clear();
     vungle.playIncentivized();
-    EXPECT_EQ(rewards.count, c.rewards) << c.watched << " of " << c.length;
+    EXPECT_EQ(rewards.heard.size(), c.rewards) << c.watched << " of " << c.length;
   }
   ASSERT_FALSE(client->m_plays.empty());
   EXPECT_TRUE(client->m_plays.back().incentivized);
@@ -163,7 +147,7 @@ TEST_F(VungleHandlerTest, APlayWithoutAnAdShowsNothing) {
   vungle.init({GameConfig::APP_ID});
   vungle.playIncentivized();
   EXPECT_EQ(client->m_plays.size(), 1u);
-  EXPECT_EQ(rewards.count, 0);
+  EXPECT_EQ(rewards.heard.size(), 0u);
   EXPECT_FALSE(vungle.available());
 }
 
@@ -193,7 +177,7 @@ TEST_F(VungleHandlerTest, DestroyStopsListeningToTheClient) {
                 client->m_adViewed.size(),
             0u);
   vungle.playIncentivized();
-  EXPECT_EQ(rewards.count, 0);
+  EXPECT_EQ(rewards.heard.size(), 0u);
 }
 
 TEST(QuitReleasesTest, TheThirdNetworkClientAndTheMediationWrapperLetGo) {

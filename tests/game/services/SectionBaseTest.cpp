@@ -11,24 +11,17 @@
 #include "event/KVRVoiceEvent.h"
 #include "handler/KVRVoiceHandler.h"
 #include "runtime/analytics/RecordingAnalytics.h"
+#include "NoticeEar.h"
 #include "runtime/display/Stage.h"
 
 namespace {
 
-// Records the game and voice events that reach the node it listens on.
-class Ear : public rt::Owner {
- public:
-  explicit Ear(rt::EventDispatcher& on) {
-    on.addEventListener(KVRGameEvent::GAME_EVENT, rt::Handler<rt::Event&>(this, &Ear::onEvent));
-    on.addEventListener(KVRVoiceEvent::VOICE_EVENT, rt::Handler<rt::Event&>(this, &Ear::onEvent));
-  }
-  std::vector<std::string> heard;
-
- private:
-  void onEvent(rt::Event& e) { heard.push_back(e.type() + " " + static_cast<KyBasicEvent&>(e).detail()); }
+// Hears the game and voice events that reach a node.
+struct Ear : NoticeEar {
+  explicit Ear(rt::EventDispatcher& on) : NoticeEar(on, {KVRGameEvent::GAME_EVENT, KVRVoiceEvent::VOICE_EVENT}) {}
 };
 
-const std::string kAddNotice = std::string("GAME_EVENT ") + KVRGameEvent::GAME_ADD_TO_STAGE_EVENT;
+const std::string kAddNotice = KVRGameEvent::GAME_ADD_TO_STAGE_EVENT;
 
 TEST(SectionBaseTest, TheAddNoticeIsRaisedOnceAtTheFirstEntryAndBubbles) {
   rt::Stage stage(720, 1280);
@@ -126,7 +119,7 @@ TEST(SectionBaseTest, TheDownloadNoticeIsPassedOnOnceAndTheSubscriptionEnds) {
 
   raiseVoice(KVRVoiceEvent::VOICE_DOWNLOAD_COMPLETE);
   raiseVoice(KVRVoiceEvent::VOICE_DOWNLOAD_COMPLETE);
-  EXPECT_EQ(ear.heard, std::vector<std::string>{"VOICE_EVENT VOICE_DOWNLOAD_COMPLETE"});
+  EXPECT_EQ(ear.heard, std::vector<std::string>{"VOICE_DOWNLOAD_COMPLETE"});
   EXPECT_FALSE(KVRVoiceHandler::fnGetInstance().hasEventListener(KVRVoiceEvent::VOICE_EVENT));
 }
 

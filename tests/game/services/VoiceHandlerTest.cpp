@@ -9,6 +9,7 @@
 
 #include "base/KVRSectionBase.h"
 #include "event/KVRVoiceEvent.h"
+#include "NoticeEar.h"
 #include "support/ManualTime.h"
 #include "support/StandInPump.h"
 #include "support/StandInRefusedPort.h"
@@ -17,23 +18,10 @@
 
 namespace {
 
-// The details of the voice notices heard on a node, with the argument when one is set.
-class VoiceEar : public rt::Owner {
- public:
-  explicit VoiceEar(rt::EventDispatcher& on) {
-    on.addEventListener(KVRVoiceEvent::VOICE_EVENT, rt::Handler<rt::Event&>(this, &VoiceEar::onEvent));
-  }
-  std::vector<std::string> heard;
-  bool heardComplete() const {
-    return std::find(heard.begin(), heard.end(), KVRVoiceEvent::VOICE_DOWNLOAD_COMPLETE) != heard.end();
-  }
-
- private:
-  void onEvent(rt::Event& e) {
-    auto& voice = static_cast<KVRVoiceEvent&>(e);
-    const auto* arg = std::get_if<std::string>(&voice.m_eventArgs);
-    heard.push_back(voice.detail() + (arg ? " " + *arg : ""));
-  }
+// Hears the voice notices that reach a node.
+struct VoiceEar : NoticeEar {
+  explicit VoiceEar(rt::EventDispatcher& on) : NoticeEar(on, {KVRVoiceEvent::VOICE_EVENT}) {}
+  bool heardComplete() const { return heardOf(KVRVoiceEvent::VOICE_DOWNLOAD_COMPLETE); }
 };
 
 struct VoiceHandlerTest : ::testing::Test {
