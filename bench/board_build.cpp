@@ -61,30 +61,23 @@ class StartWatch : public rt::Owner {
   void onEvent(rt::Event& e) { started = started || static_cast<QXEvent&>(e).detail() == QXEvent::QX_GAME_START; }
 };
 
-// A first visit: every blank cell creates its empty saved value.
-void BM_BuildInfernoFirstVisit(benchmark::State& state) {
+// Arg 1, a first visit: every blank cell creates its empty saved value. Arg 0, a return visit:
+// every blank cell reads its saved value back.
+void BM_BuildInferno(benchmark::State& state) {
   if (!setup().ok()) return state.SkipWithError("no store folder or no Inferno stage 150");
+  const bool firstVisit = state.range(0) != 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    LocalSaver::instance().clear();
-    state.ResumeTiming();
+    if (firstVisit) {
+      state.PauseTiming();
+      LocalSaver::instance().clear();
+      state.ResumeTiming();
+    }
     auto board = std::make_shared<ModeInferno>();
     benchmark::DoNotOptimize(board.get());
     board->fnDestory();
   }
 }
-BENCHMARK(BM_BuildInfernoFirstVisit)->Unit(benchmark::kMicrosecond);
-
-// A return visit: every blank cell reads its saved value back.
-void BM_BuildInfernoReturnVisit(benchmark::State& state) {
-  if (!setup().ok()) return state.SkipWithError("no store folder or no Inferno stage 150");
-  for (auto _ : state) {
-    auto board = std::make_shared<ModeInferno>();
-    benchmark::DoNotOptimize(board.get());
-    board->fnDestory();
-  }
-}
-BENCHMARK(BM_BuildInfernoReturnVisit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildInferno)->ArgName("firstVisit")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Build, then the 43 pops 50 ms apart and the last pop to its end, then teardown.
 void BM_BuildAndRevealInferno(benchmark::State& state) {
