@@ -116,9 +116,10 @@ void JsonObject::byString(std::string_view str) {
 void JsonObject::byObject(const nlohmann::json& obj) {
   if (!obj.is_object()) return;
   const Fields f = fields();
-  for (const auto& [key, value] : obj.items()) {
+  for (const auto& item : obj.items()) {
+    const Json& value = item.value();
     for (const auto& field : f.list()) {
-      if (field.name != key) continue;
+      if (field.name != item.key()) continue;
       std::visit(
           [&value](auto* target) {
             using T = std::remove_pointer_t<decltype(target)>;
