@@ -1,5 +1,5 @@
 // Building the 4 x 3 board (Inferno) of a mid-set stage, on a first and on a return visit, and
-// building it and running its reveal on the hand-moved clock until the stage starts.
+// building it and running its reveal on the hand-moved clock until the stage starts; painting it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,6 +13,8 @@
 #include "event/QXEvent.h"
 #include "orvenda/util/LocalSaver.h"
 #include "runtime/audio/SilentAudio.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Painter.h"
 #include "support/ManualTime.h"
 #include "ui/mode/ModeInferno.h"
 
@@ -91,5 +93,27 @@ void BM_BuildAndRevealInferno(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAndRevealInferno)->Unit(benchmark::kMicrosecond);
+
+// A full paint of the revealed 4 x 3 board at 1080x1920, the design scaled by 1.5 as the screen
+// fitting does.
+void BM_PaintInferno(benchmark::State& state) {
+  if (!setup().ok()) return state.SkipWithError("no store folder or no Inferno stage 150");
+  auto stage = std::make_shared<rt::Stage>(1080, 1920);
+  auto board = stage->addChild(std::make_shared<ModeInferno>());
+  StartWatch watch(*board);
+  for (int step = 0; !watch.started && step < 200; ++step) setup().time.advance(50);
+  if (!watch.started) return state.SkipWithError("the reveal never started the stage");
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 1920);
+  const rt::Matrix fit = rt::Matrix::compose(0, 0, 1.5, 1.5, 0);
+  painter.paint(*stage, surface, fit);  // warm: fonts, glyphs and layouts as after the first frame
+  for (auto _ : state) {
+    stage->markNeedsPaint();
+    benchmark::DoNotOptimize(painter.paint(*stage, surface, fit));
+  }
+  cairo_surface_destroy(surface);
+  board->fnDestory();
+}
+BENCHMARK(BM_PaintInferno)->Unit(benchmark::kMillisecond);
 
 }  // namespace
