@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/audio/SilentAudio.h"
+#include "runtime/audio/SoundFile.h"
 
 namespace rt {
 
@@ -24,6 +25,12 @@ std::string Audio::resourceFile(const std::string& path) {
   const std::filesystem::path p(path);
   if (p.is_absolute()) return path;
   return (std::filesystem::path(KV_SOURCE_DIR) / p).string();
+}
+
+ChannelId Audio::playFile(const std::string& path, double fromMs, double volume, int loops) {
+  const auto bytes = SoundFile::read(resourceFile(path));
+  if (!bytes) return 0;
+  return playBytes(path, *bytes, fromMs, volume, loops);
 }
 
 void Audio::listenForEnd(ChannelId id, Handler<> onEnd) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,16 @@ class Audio {
   // stops the oldest. 0 when the effect is unknown or the device cannot play it.
   virtual ChannelId playEffect(std::string_view name, double fromMs, double volume, int loops) = 0;
   static constexpr int kMaxEffects = 16;
-  // Reads the sound file at `path` (a regular file only, see SoundFile) and plays it as an effect
-  // would be played, one more effect of the kMaxEffects. 0 when the file cannot be read or decoded,
-  // or the device cannot play it.
-  virtual ChannelId playFile(const std::string& path, double fromMs, double volume, int loops) = 0;
+  // Reads the sound file at `path` (a regular file only, see SoundFile) and plays its bytes as
+  // playBytes does, under the path's name. 0 when the file cannot be read or decoded, or the device
+  // cannot play it.
+  ChannelId playFile(const std::string& path, double fromMs, double volume, int loops);
+  // Plays encoded sound bytes held in memory (any format the device decodes) as an effect would be
+  // played, one more effect of the kMaxEffects; the bytes are decoded at once and need not outlive
+  // the call. `name` says what plays, in traces and records. 0 when there are no bytes, they do not
+  // decode, or the device cannot play them.
+  virtual ChannelId playBytes(std::string_view name, std::span<const std::uint8_t> bytes, double fromMs, double volume,
+                              int loops) = 0;
 
   // Ends a channel at once; a stopped channel raises no end notice. Unknown or ended ids are ignored.
   virtual void stop(ChannelId id) = 0;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "runtime/audio/EmbeddedSounds.h"
-#include "runtime/audio/SoundFile.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -37,9 +36,13 @@ ChannelId SilentAudio::playEffect(std::string_view name, double fromMs, double v
   return startEffect(std::string(name), fromMs, volume, loops);
 }
 
-ChannelId SilentAudio::playFile(const std::string& path, double fromMs, double volume, int loops) {
-  if (!SoundFile::read(resourceFile(path))) return 0;
-  return startEffect(path, fromMs, volume, loops);
+ChannelId SilentAudio::playBytes(std::string_view name, std::span<const std::uint8_t> bytes, double fromMs,
+                                 double volume, int loops) {
+  if (bytes.empty()) {
+    tracef("audio: ", name, " holds no sound");
+    return 0;
+  }
+  return startEffect(std::string(name), fromMs, volume, loops);
 }
 
 // One effect more than the device holds stops the oldest, as a mixer with kMaxEffects slots would.

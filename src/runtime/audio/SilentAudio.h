@@ -11,11 +11,11 @@ namespace rt {
 
 class SilentAudio : public Audio {
  public:
-  // One call of playMusic, playEffect or playFile that started a channel.
+  // One call of playMusic, playEffect, playFile or playBytes that started a channel.
   struct Play {
     ChannelId id;
     bool music;
-    std::string sound;  // the track's path, the effect's name or the sound file's path
+    std::string sound;  // the track's path, the effect's name, the sound file's path or the bytes' name
     double fromMs;
     double volume;
     int loops;
@@ -25,8 +25,10 @@ class SilentAudio : public Audio {
   void unloadMusic() override;
   ChannelId playMusic(double fromMs, double volume) override;
   ChannelId playEffect(std::string_view name, double fromMs, double volume, int loops) override;
-  // Records the play of a file that can be read; nothing for one that cannot.
-  ChannelId playFile(const std::string& path, double fromMs, double volume, int loops) override;
+  // Records the play of any bytes but none (a file that can be read is played through it); the
+  // bytes themselves are not decoded.
+  ChannelId playBytes(std::string_view name, std::span<const std::uint8_t> bytes, double fromMs, double volume,
+                      int loops) override;
   void stop(ChannelId id) override;
   void setVolume(ChannelId id, double volume) override;
   double position(ChannelId id) const override;

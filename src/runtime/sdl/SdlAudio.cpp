@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "runtime/audio/EmbeddedSounds.h"
-#include "runtime/audio/SoundFile.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -169,19 +169,23 @@ ChannelId SdlAudio::playEffect(std::string_view name, double fromMs, double volu
   return playChunk(whole, nullptr, name, fromMs, volume, loops);
 }
 
-// The file is decoded for this play alone, so a later change of the file is heard at the next play.
-ChannelId SdlAudio::playFile(const std::string& path, double fromMs, double volume, int loops) {
-  const auto bytes = SoundFile::read(resourceFile(path));
-  if (!bytes) return 0;
-  // The reader is closed here: the mixer leaves it open when a file is too short to be a sound.
-  SDL_RWops* reader = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+// The bytes are decoded for this play alone (a file too, so a later change of the file is heard at
+// the next play); the decoded samples go with the play.
+ChannelId SdlAudio::playBytes(std::string_view name, std::span<const std::uint8_t> bytes, double fromMs, double volume,
+                              int loops) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    tracef("audio: ", name, " holds no sound that can be read (", bytes.size(), " bytes)");
+    return 0;
+  }
+  // The reader is closed here: the mixer leaves it open when the bytes are too short to be a sound.
+  SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* whole = reader ? Mix_LoadWAV_RW(reader, 0) : nullptr;
   if (reader) SDL_RWclose(reader);
   if (!whole) {
-    tracef("audio: cannot decode ", path, " (", Mix_GetError(), ")");
+    tracef("audio: cannot decode ", name, " (", Mix_GetError(), ")");
     return 0;
   }
-  return playChunk(whole, whole, path, fromMs, volume, loops);
+  return playChunk(whole, whole, name, fromMs, volume, loops);
 }
 
 ChannelId SdlAudio::playChunk(Mix_Chunk* whole, Mix_Chunk* owned, std::string_view name, double fromMs, double volume,

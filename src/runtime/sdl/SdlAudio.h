@@ -33,7 +33,8 @@ class SdlAudio : public Audio {
   void unloadMusic() override;
   ChannelId playMusic(double fromMs, double volume) override;
   ChannelId playEffect(std::string_view name, double fromMs, double volume, int loops) override;
-  ChannelId playFile(const std::string& path, double fromMs, double volume, int loops) override;
+  ChannelId playBytes(std::string_view name, std::span<const std::uint8_t> bytes, double fromMs, double volume,
+                      int loops) override;
   void stop(ChannelId id) override;
   void setVolume(ChannelId id, double volume) override;
   double position(ChannelId id) const override;

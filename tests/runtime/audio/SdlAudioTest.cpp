@@ -4,11 +4,14 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "runtime/audio/EmbeddedSounds.h"
 #include "runtime/sdl/SdlAudio.h"
@@ -116,6 +119,31 @@ TEST_F(SdlAudioTest, PlaysASoundFileLikeAnEffectAndRefusesOneThatIsNoSound) {
   std::ofstream(text) << "not a sound";
   EXPECT_EQ(audio_->playFile(text.string(), 0, 1, 0), 0u);
   EXPECT_EQ(audio_->playFile(text.parent_path().string(), 0, 1, 0), 0u);
+  settle();
+  EXPECT_EQ(l.ends, 1);
+}
+
+TEST_F(SdlAudioTest, PlaysSoundBytesHeldInMemoryAndRefusesBytesThatAreNoSound) {
+  Listener l;
+  const auto number = rt::EmbeddedSounds::find("number");  // 35 ms
+  ASSERT_TRUE(number);
+  const std::vector<std::uint8_t> bytes(number->begin(), number->end());
+  const rt::ChannelId id = audio_->playBytes("number clip", bytes, 0, 0, 0);
+  ASSERT_NE(id, 0u);
+  audio_->listenForEnd(id, rt::Handler<>(&l, &Listener::onEnd));
+  EXPECT_TRUE(pumpUntil([&] { return l.ends == 1; }));
+
+  const auto cheer = rt::EmbeddedSounds::find("cheer");  // 1.9 s
+  const rt::ChannelId part = audio_->playBytes("cheer clip", std::vector<std::uint8_t>(cheer->begin(), cheer->end()), 1000, 0, 0);
+  ASSERT_NE(part, 0u);
+  EXPECT_GE(audio_->position(part), 1000);
+  audio_->stop(part);
+
+  const std::string text = "not a sound";
+  EXPECT_EQ(audio_->playBytes("text", std::vector<std::uint8_t>(text.begin(), text.end()), 0, 1, 0), 0u);
+  EXPECT_EQ(audio_->playBytes("nothing", {}, 0, 1, 0), 0u);
+  // Half a sound does not decode either.
+  EXPECT_EQ(audio_->playBytes("half", std::span(bytes).first(bytes.size() / 2), 0, 1, 0), 0u);
   settle();
   EXPECT_EQ(l.ends, 1);
 }

@@ -1,6 +1,7 @@
 // The recording backend and the end-notice rules every backend shares.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,34 @@ TEST(SilentAudio, RecordsTheFilesItCanReadAsEffectsAndRefusesOthers) {
   EXPECT_EQ(audio.plays()[0].loops, 1);
   EXPECT_EQ(audio.playFile((dir / "missing.ogg").string(), 0, 1, 0), 0u);
   EXPECT_EQ(audio.playFile(dir.string(), 0, 1, 0), 0u);
+  EXPECT_EQ(audio.plays().size(), 1u);
+}
+
+TEST(SilentAudio, RecordsSoundBytesFromMemoryUnderTheirNameAndRefusesNoBytes) {
+  rt::SilentAudio audio;
+  Listener listener;
+  const std::vector<std::uint8_t> bytes{'O', 'g', 'g', 'S'};
+  const rt::ChannelId id = audio.playBytes("hello", bytes, 250, 0.7, 2);
+  ASSERT_NE(id, 0u);
+  audio.listenForEnd(id, rt::Handler<>(&listener, &Listener::onEnd));
+  ASSERT_EQ(audio.plays().size(), 1u);
+  const rt::SilentAudio::Play& play = audio.plays()[0];
+  EXPECT_EQ(play.id, id);
+  EXPECT_FALSE(play.music);
+  EXPECT_EQ(play.sound, "hello");
+  EXPECT_EQ(play.fromMs, 250);
+  EXPECT_DOUBLE_EQ(play.volume, 0.7);
+  EXPECT_EQ(play.loops, 2);
+  audio.advance(50);
+  EXPECT_DOUBLE_EQ(audio.position(id), 300);
+  audio.end(id);
+  EXPECT_EQ(listener.heard.size(), 1u);
+
+  EXPECT_EQ(audio.playBytes("nothing", {}, 0, 1, 0), 0u);
+  // An empty file holds no bytes either.
+  const std::string empty = (std::filesystem::path(std::getenv("QUIZCUBE_DATA_DIR")) / "empty.ogg").string();
+  std::ofstream(empty, std::ios::binary).flush();
+  EXPECT_EQ(audio.playFile(empty, 0, 1, 0), 0u);
   EXPECT_EQ(audio.plays().size(), 1u);
 }
 
