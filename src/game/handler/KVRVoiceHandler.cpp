@@ -1,6 +1,9 @@
 #include "handler/KVRVoiceHandler.h"
 
 #include <pugixml.hpp>
+
+#include <cstdint>
+#include <span>
 #include <utility>
 
 #include "event/KVRVoiceEvent.h"
@@ -168,8 +171,7 @@ void KVRVoiceHandler::fnPlayVoice(const std::string& strName) {
     return;
   }
   m_strCurrentVoice = strName;
-  // The sound output plays files and the compiled-in effects only, not clips held in memory.
-  rt::tracef("voice clip cannot be played on this sound output: ", strName);
+  fnPlayCurrent(0, rt::Handler<>(this, &KVRVoiceHandler::fnOnPlayFinished));
 }
 
 void KVRVoiceHandler::fnStopVoice() {
@@ -177,15 +179,20 @@ void KVRVoiceHandler::fnStopVoice() {
   fnStopChannel();
 }
 
+// The channel stays the current one while paused, so that a resume finds it; a second pause keeps
+// the position the first one took.
 void KVRVoiceHandler::fnPauseVoice() {
-  if (m_nChannel == 0) return;
+  if (m_nChannel == 0 || m_bPaused) return;
   m_nPosition = rt::Audio::instance().position(m_nChannel);
   rt::Audio::instance().stop(m_nChannel);
+  m_bPaused = true;
 }
 
+// Only a paused voice resumes: one still playing would otherwise sound twice, on a channel that
+// could no longer be stopped.
 void KVRVoiceHandler::fnResume() {
-  if (m_strCurrentVoice.empty() || m_nChannel == 0) return;
-  rt::tracef("voice clip cannot be played on this sound output: ", m_strCurrentVoice);
+  if (m_strCurrentVoice.empty() || m_nChannel == 0 || !m_bPaused) return;
+  fnPlayCurrent(m_nPosition, rt::Handler<>(this, &KVRVoiceHandler::fnOnChannelEnded));
 }
 
 void KVRVoiceHandler::m_nVolume(double nVolume) {
@@ -193,7 +200,30 @@ void KVRVoiceHandler::m_nVolume(double nVolume) {
   if (m_nChannel != 0) rt::Audio::instance().setVolume(m_nChannel, nVolume);
 }
 
+void KVRVoiceHandler::fnPlayCurrent(double nFromMs, rt::Handler<> onEnd) {
+  m_bPaused = false;
+  const Clip clip = m_voices ? m_voices->getValue(m_strCurrentVoice) : nullptr;
+  if (!clip) return;
+  rt::Audio& audio = rt::Audio::instance();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(clip->data());
+  m_nChannel = audio.playBytes(m_strCurrentVoice, std::span(bytes, clip->size()), nFromMs, m_nVolumeLevel, 1);
+  if (m_nChannel == 0) {
+    rt::tracef("voice clip cannot be played: ", m_strCurrentVoice);
+    return;
+  }
+  audio.listenForEnd(m_nChannel, std::move(onEnd));
+}
+
+void KVRVoiceHandler::fnOnPlayFinished() {
+  fnOnChannelEnded();
+  fnRaise(KVRVoiceEvent::VOICE_PLAY_FINISHED);
+}
+
+// A voice that has played out leaves nothing to pause or resume.
+void KVRVoiceHandler::fnOnChannelEnded() { m_nChannel = 0; }
+
 void KVRVoiceHandler::fnStopChannel() {
+  m_bPaused = false;
   if (m_nChannel == 0) return;
   rt::Audio::instance().stopListeningForEnd(m_nChannel);
   rt::Audio::instance().stop(m_nChannel);

@@ -33,9 +33,13 @@ class KVRVoiceHandler : public rt::EventDispatcher, public rt::Owner {
   void fnLoadXMLFile(const std::string& url, const std::string& section);
   // Downloads the listed clips unless that is done; while there is no list, looks again every 500 ms.
   void fnDownloadStart();
+  // Plays the downloaded clip from its start and raises VOICE_PLAY_FINISHED when it plays out;
+  // raises VOICE_NULL with the name when there is no such clip. Nothing before a load or download.
   void fnPlayVoice(const std::string& strName);
   void fnStopVoice();
+  // Remembers where the voice has got to and silences it.
   void fnPauseVoice();
+  // Plays a paused voice on from where it was paused, with no end notice.
   void fnResume();
   double m_nVolume() const { return m_nVolumeLevel; }
   // Applies to the current channel at once.
@@ -65,6 +69,10 @@ class KVRVoiceHandler : public rt::EventDispatcher, public rt::Owner {
   // Loads the address; a reply other than 2xx counts as a failed load.
   void fnLoad(const std::string& url, std::function<void(const std::string&)> onLoaded,
               std::function<void(const std::string&)> onFailed);
+  // Plays the current voice from nFromMs at the handler's volume; onEnd runs when it plays out.
+  void fnPlayCurrent(double nFromMs, rt::Handler<> onEnd);
+  void fnOnPlayFinished();
+  void fnOnChannelEnded();
   void fnStopChannel();
 
   std::string m_strSection;
@@ -77,5 +85,6 @@ class KVRVoiceHandler : public rt::EventDispatcher, public rt::Owner {
   std::string m_strCurrentVoice;
   rt::ChannelId m_nChannel = 0;
   double m_nPosition = 0;  // ms
+  bool m_bPaused = false;   // the current channel was stopped by a pause
   double m_nVolumeLevel = 1;
 };

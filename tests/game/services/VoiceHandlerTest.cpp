@@ -10,6 +10,7 @@
 #include "base/KVRSectionBase.h"
 #include "event/KVRVoiceEvent.h"
 #include "NoticeEar.h"
+#include "runtime/audio/SilentAudio.h"
 #include "support/ManualTime.h"
 #include "support/StandInPump.h"
 #include "support/StandInRefusedPort.h"
@@ -168,6 +169,127 @@ TEST_F(VoiceHandlerTest, AScreenBuiltBeforeTheDownloadHearsItsEnd) {
   voice().fnLoadXMLFile(config("<voices><SECTION_MENU/></voices>"), "SECTION_MENU");
   ASSERT_TRUE(StandInPump::until([&] { return ear.heardComplete(); }));
   EXPECT_EQ(ear.heard, std::vector<std::string>{"VOICE_DOWNLOAD_COMPLETE"});
+}
+
+// Plays on a recording sound output, with the clips "hello" and "bye" downloaded and "silence" (an
+// empty reply) listed but holding no sound.
+struct VoicePlayTest : VoiceHandlerTest {
+  std::shared_ptr<rt::SilentAudio> audio = std::make_shared<rt::SilentAudio>();
+  std::unique_ptr<VoiceEar> ear;
+
+  void SetUp() override {
+    rt::Audio::install(audio);
+    const std::string url = config("<voices><SECTION_MENU><voice name=\"hello\" url=\"" + clip("/hello.ogg", "HELLO") +
+                                   "\"/><voice name=\"bye\" url=\"" + clip("/bye.ogg", "BYE") +
+                                   "\"/><voice name=\"silence\" url=\"" + clip("/silence.ogg", "") +
+                                   "\"/></SECTION_MENU></voices>");
+    ear = std::make_unique<VoiceEar>(voice());
+    voice().fnLoadXMLFile(url, "SECTION_MENU");
+    ASSERT_TRUE(StandInPump::until([&] { return ear->heardComplete(); }));
+    ASSERT_EQ(voice().fnGetVoices()->size(), 3u);
+    ear->heard.clear();
+  }
+  // The channel of the newest play, which the test expects to exist.
+  const rt::SilentAudio::Play& lastPlay() const {
+    EXPECT_FALSE(audio->plays().empty());
+    return audio->plays().back();
+  }
+  int finished() const {
+    return static_cast<int>(std::count(ear->heard.begin(), ear->heard.end(), KVRVoiceEvent::VOICE_PLAY_FINISHED));
+  }
+};
+
+TEST_F(VoicePlayTest, APlayedClipSoundsFromItsStartAndAnnouncesItsEndOnce) {
+  voice().m_nVolume(0.6);
+  voice().fnPlayVoice("hello");
+  ASSERT_EQ(audio->plays().size(), 1u);
+  const rt::SilentAudio::Play first = lastPlay();
+  EXPECT_EQ(first.sound, "hello");
+  EXPECT_EQ(first.fromMs, 0);
+  EXPECT_DOUBLE_EQ(first.volume, 0.6);
+  EXPECT_EQ(first.loops, 1);
+  EXPECT_FALSE(first.music);
+
+  // Another clip stops the first, which then never announces an end.
+  voice().fnPlayVoice("bye");
+  EXPECT_FALSE(audio->isPlaying(first.id));
+  const rt::ChannelId second = lastPlay().id;
+  EXPECT_EQ(lastPlay().sound, "bye");
+  audio->end(first.id);
+  EXPECT_EQ(finished(), 0);
+  audio->end(second);
+  EXPECT_EQ(ear->heard, std::vector<std::string>{"VOICE_PLAY_FINISHED"});
+
+  // A clip that has played out leaves nothing to pause or resume.
+  voice().fnPauseVoice();
+  voice().fnResume();
+  EXPECT_EQ(audio->plays().size(), 2u);
+}
+
+TEST_F(VoicePlayTest, APausedClipResumesWhereItWasAtTheCurrentVolumeWithoutAnEndNotice) {
+  voice().fnPlayVoice("hello");
+  const rt::ChannelId played = lastPlay().id;
+  audio->advance(1200);
+  voice().fnResume();  // not paused: nothing
+  EXPECT_EQ(audio->plays().size(), 1u);
+
+  voice().fnPauseVoice();
+  EXPECT_FALSE(audio->isPlaying(played));
+  audio->advance(5000);
+  voice().fnPauseVoice();  // a second pause keeps the first one's position
+  voice().m_nVolume(0.25);  // no channel sounds: only remembered
+  voice().fnResume();
+  ASSERT_EQ(audio->plays().size(), 2u);
+  const rt::SilentAudio::Play resumed = lastPlay();
+  EXPECT_EQ(resumed.sound, "hello");
+  EXPECT_EQ(resumed.fromMs, 1200);
+  EXPECT_DOUBLE_EQ(resumed.volume, 0.25);
+  voice().fnResume();  // playing again: nothing more
+  EXPECT_EQ(audio->plays().size(), 2u);
+
+  voice().m_nVolume(0.5);
+  EXPECT_DOUBLE_EQ(audio->volume(resumed.id), 0.5);
+  // The resumed play may be paused and resumed in turn.
+  audio->advance(300);
+  voice().fnPauseVoice();
+  voice().fnResume();
+  ASSERT_EQ(audio->plays().size(), 3u);
+  EXPECT_EQ(lastPlay().fromMs, 1500);
+  audio->end(lastPlay().id);
+  EXPECT_EQ(finished(), 0);
+  EXPECT_TRUE(ear->heard.empty());
+}
+
+TEST_F(VoicePlayTest, StopAndTeardownSilenceTheVoiceForGood) {
+  struct Case {
+    const char* what;
+    void (KVRVoiceHandler::*silence)();
+  };
+  for (const Case& c : {Case{"stop", &KVRVoiceHandler::fnStopVoice}, Case{"teardown", &KVRVoiceHandler::fnDestory}}) {
+    audio->clearPlays();
+    voice().fnPlayVoice("hello");
+    const rt::ChannelId played = lastPlay().id;
+    (voice().*c.silence)();
+    EXPECT_FALSE(audio->isPlaying(played)) << c.what;
+    audio->end(played);
+    voice().fnPauseVoice();
+    voice().fnResume();
+    EXPECT_EQ(audio->plays().size(), 1u) << c.what;
+    EXPECT_EQ(finished(), 0) << c.what;
+  }
+}
+
+TEST_F(VoicePlayTest, AClipWithoutSoundIsTracedAndPlaysNothing) {
+  voice().fnPlayVoice("hello");
+  const rt::ChannelId played = lastPlay().id;
+  voice().fnPlayVoice("silence");
+  EXPECT_FALSE(audio->isPlaying(played));
+  EXPECT_EQ(audio->plays().size(), 1u);
+  EXPECT_TRUE(traces.has("voice clip cannot be played: silence"));
+  voice().fnPauseVoice();
+  voice().fnResume();
+  EXPECT_EQ(audio->plays().size(), 1u);
+  EXPECT_TRUE(ear->heard.empty());
 }
 
 }  // namespace
