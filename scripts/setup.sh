@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev
   nlohmann-json3-dev libpcre2-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libcli11-dev
+  libcpp-httplib-dev libssl-dev libcli11-dev
   xvfb xauth
   xdg-utils
   fonts-dejavu-core fonts-wqy-microhei

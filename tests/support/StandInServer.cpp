@@ -7,8 +7,34 @@
 #include <chrono>
 #include <utility>
 
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include "Enum/EnumURL.h"
 #include "runtime/net/HttpClient.h"
+
+namespace {
+
+// A TLS server whose certificate for 127.0.0.1, made afresh, is signed by its own key only.
+std::unique_ptr<httplib::Server> selfSignedServer() {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  X509_set_version(cert, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509_sign(cert, key, EVP_sha256());
+  auto server = std::make_unique<httplib::SSLServer>(cert, key);  // the server's context holds its own references
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return server;
+}
+
+}  // namespace
 
 std::string StandInRequest::header(const std::string& name) const {
   for (const auto& [key, value] : headers) {
@@ -20,7 +46,9 @@ std::string StandInRequest::header(const std::string& name) const {
   return "";
 }
 
-StandInServer::StandInServer() : server_(std::make_unique<httplib::Server>()) {
+StandInServer::StandInServer(Security security)
+    : server_(security == Security::SelfSignedTls ? selfSignedServer() : std::make_unique<httplib::Server>()),
+      security_(security) {
   const httplib::Server::Handler handle = [this](const httplib::Request& req, httplib::Response& res) {
     StandInRequest seen{req.method, req.target, req.path, {}, req.body};
     for (const auto& [key, value] : req.headers) {
@@ -67,7 +95,9 @@ StandInServer::~StandInServer() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::string StandInServer::base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string StandInServer::base() const {
+  return (security_ == Security::SelfSignedTls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_);
+}
 
 std::string StandInServer::url(std::string_view path) const { return base() + std::string(path); }
 

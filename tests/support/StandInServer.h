@@ -2,6 +2,7 @@
 // A loopback HTTP server for tests, standing in for the game server or the promotion service: it
 // listens on 127.0.0.1 at an ephemeral port, on threads of its own, answers each route as the test
 // scripted it (404 with no body for a route not scripted) and records every request it received.
+// It speaks plain HTTP, or TLS with a certificate of its own that nobody vouches for.
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -22,13 +23,14 @@ class Server;
 
 class StandInServer {
  public:
-  StandInServer();
+  enum class Security { Plain, SelfSignedTls };
+  explicit StandInServer(Security security = Security::Plain);
   ~StandInServer();
   StandInServer(const StandInServer&) = delete;
   StandInServer& operator=(const StandInServer&) = delete;
 
   int port() const { return port_; }
-  // "http://127.0.0.1:<port>", and that followed by the path.
+  // "http://127.0.0.1:<port>" ("https" with TLS), and that followed by the path.
   std::string base() const;
   std::string url(std::string_view path) const;
 
@@ -53,6 +55,7 @@ class StandInServer {
   static std::string pathOf(std::string_view pathOrUrl);
 
   std::unique_ptr<httplib::Server> server_;
+  Security security_;
   std::thread thread_;
   int port_ = 0;
   bool routed_ = false;

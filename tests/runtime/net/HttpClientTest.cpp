@@ -182,6 +182,16 @@ TEST_F(HttpClientTest, NoCallbackReachesAnOwnerThatIsGone) {
   EXPECT_EQ(seen, (std::vector<std::string>{"status"}));
 }
 
+// An https address is verified: a server whose certificate nobody vouches for gets no request.
+TEST_F(HttpClientTest, AnHttpsServerThatCannotProveItsNameIsAnIOError) {
+  StandInServer untrusted(StandInServer::Security::SelfSignedTls);
+  untrusted.script("GET", "/x", StandInReply{200, "secret"});
+  const auto id = get(untrusted.url("/x"), 3000);
+  ASSERT_TRUE(ended(id));
+  EXPECT_EQ(of(id), (std::vector<std::string>{"io"}));
+  EXPECT_TRUE(untrusted.requests().empty());
+}
+
 TEST_F(HttpClientTest, EveryRequestOfAMixedBatchEndsExactlyOnce) {
   StandInRefusedPort refused;
   server.script("GET", "/ok", StandInReply{200, "ok"});
