@@ -59,7 +59,7 @@ StandInServer::StandInServer(Security security)
     const StandInReply reply = answer(seen);
     if (reply.delayMs > 0) {
       std::unique_lock lock(mutex_);
-      changed_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopping_; });
+      stopped_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopping_; });
     }
     res.status = reply.status;
     if (reply.drop) {
@@ -90,7 +90,7 @@ StandInServer::~StandInServer() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  stopped_.notify_all();
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -138,7 +138,6 @@ StandInReply StandInServer::answer(const StandInRequest& request) {
       }
     }
   }
-  changed_.notify_all();
   if (!responder) return StandInReply{404, "", "text/plain"};
   return responder(request);
 }
@@ -146,11 +145,6 @@ StandInReply StandInServer::answer(const StandInRequest& request) {
 std::vector<StandInRequest> StandInServer::requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
-}
-
-bool StandInServer::waitForRequests(std::size_t count, int realMs) const {
-  std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, std::chrono::milliseconds(realMs), [&] { return requests_.size() >= count; });
 }
 
 void StandInServer::serveGameServer() {

@@ -4,7 +4,6 @@
 // scripted it (404 with no body for a route not scripted) and records every request it received.
 // It speaks plain HTTP, or TLS with a certificate of its own that nobody vouches for.
 #include <condition_variable>
-#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,11 +42,9 @@ class StandInServer {
 
   // The requests received so far, in order of arrival.
   std::vector<StandInRequest> requests() const;
-  // Waits (real time) until at least `count` requests have arrived; false when they did not in time.
-  bool waitForRequests(std::size_t count, int realMs = 5000) const;
 
-  // Makes this server the game server: connections to either of EnumURL's hosts on its port come
-  // here, addresses unchanged, until the server is destroyed.
+  // Makes this server the game server: connections to either of EnumURL's hosts (at EnumURL::PORT)
+  // come here, the addresses unchanged, until the server is destroyed.
   void serveGameServer();
 
  private:
@@ -61,7 +58,7 @@ class StandInServer {
   bool routed_ = false;
 
   mutable std::mutex mutex_;
-  mutable std::condition_variable changed_;
+  std::condition_variable stopped_;  // cuts delayed answers short
   bool stopping_ = false;
   std::map<std::string, Responder> routes_;  // "METHOD path"
   std::vector<StandInRequest> requests_;
