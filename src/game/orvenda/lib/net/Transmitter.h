@@ -3,6 +3,7 @@
 // outcome on the bus as a NetEvent: "NetEventComplete" (status 200) or "NetEventFail" with the body,
 // "NetEventIOError", or "NetEventTimeout" once the time-out given at construction has passed.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
