@@ -83,5 +83,5 @@ class GameConfig {
   // The analytics account that screen views and events go to.
   static constexpr const char* ANALYTICS_TRACKING_ID = "UA-QUIZCUBE-1";
   // The rewarded-video unit of the ad network.
-  static constexpr const char* REWARDED_VIDEO_AD_UNIT_ID = "quizcube-rewarded-video";
+  static constexpr const char* ADMOB_REWARDED_VIDEO = "quizcube-rewarded-video";
 };

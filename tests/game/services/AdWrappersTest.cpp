@@ -41,7 +41,7 @@ TEST_F(AdmobControllerTest, WithNoVideoALoadIsAskedForAtStartAndEveryThirtySecon
   EXPECT_EQ(loads(), 2u);
   time.advance(3 * 30000);
   EXPECT_EQ(loads(), 5u);
-  for (const auto& unit : client->m_loads) EXPECT_EQ(unit, GameConfig::REWARDED_VIDEO_AD_UNIT_ID);
+  for (const auto& unit : client->m_loads) EXPECT_EQ(unit, GameConfig::ADMOB_REWARDED_VIDEO);
   EXPECT_FALSE(admob.checkRewardedVideo());
 }
 

@@ -36,7 +36,7 @@ bool AdmobController::checkRewardedVideo() {
   bool bReady = false;
   fnCallAdClient("rewarded video check", [&] {
     bReady = m_client->isRewardedVideoReady();
-    if (!bReady) m_client->loadRewardedVideo(GameConfig::REWARDED_VIDEO_AD_UNIT_ID);
+    if (!bReady) m_client->loadRewardedVideo(GameConfig::ADMOB_REWARDED_VIDEO);
   });
   return bReady;
 }
@@ -50,7 +50,7 @@ void AdmobController::showRewardedVideo() {
     if (m_client->isRewardedVideoReady()) {
       m_client->showRewardedVideo();
     } else {
-      m_client->loadRewardedVideo(GameConfig::REWARDED_VIDEO_AD_UNIT_ID);
+      m_client->loadRewardedVideo(GameConfig::ADMOB_REWARDED_VIDEO);
     }
   });
 }
