@@ -124,6 +124,7 @@ void KVRMusicHandler::fnApplyVolume(double nLevel) {
 
 void KVRMusicHandler::m_bMute(bool bMute) {
   m_bMuted = bMute;
+  MuteSetting::fnSave(EnumLocalSave::MUSIC_MUTE, bMute);
   fnApplyVolume(m_nVolume());
 }
 

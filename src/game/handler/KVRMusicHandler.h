@@ -32,7 +32,7 @@ class KVRMusicHandler : public rt::Owner {
   void fnFadeOut(double nTime = 3);
 
   bool m_bMute() const { return m_bMuted; }
-  // Applies at once: a muted track runs on silently.
+  // Stores MUSIC_MUTE and applies at once: a muted track runs on silently.
   void m_bMute(bool bMute);
   // The effective volume: the base volume times the track's default volume.
   double m_nVolume() const { return m_nBaseVolume * m_nDefaultVolume; }

@@ -5,7 +5,9 @@
 
 
 #include "AudioFixture.h"
+#include "Enum/EnumLocalSave.h"
 #include "conf/musicConfig.h"
+#include "orvenda/util/LocalSaver.h"
 
 namespace {
 
@@ -123,6 +125,13 @@ TEST_F(MusicTest, FadeOutEasesTheVolumeToSilenceThenStops) {
   time_.advance(300);
   EXPECT_FALSE(audio().isPlaying(ch));
   EXPECT_FALSE(music().m_bIsPlaying);
+}
+
+TEST_F(MusicTest, SettingTheMuteStoresIt) {
+  for (const bool bMute : {true, false}) {
+    music().m_bMute(bMute);
+    EXPECT_EQ(LocalSaver::instance().getValue(EnumLocalSave::MUSIC_MUTE), rt::StoredValue(bMute));
+  }
 }
 
 TEST_F(MusicTest, MutedWhenAStageIsPassedTheTrackPlaysOnSilently) {

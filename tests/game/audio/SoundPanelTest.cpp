@@ -75,9 +75,11 @@ TEST_F(SoundPanelTest, EachTapFlipsItsToggleMutesItsHandlerPlaysTheClickAndStore
 TEST_F(SoundPanelTest, ANewPanelShowsAndAppliesTheStoredStatesWhateverCameBefore) {
   auto first = placePanel();
   host_.tap(30 + 36, 105 + 36);  // music muted and stored
-  LocalSaver::instance().save(EnumLocalSave::SOUND_MUTE, true);
   music().m_bMute(false);
   sound().m_bMute(false);
+  // The handlers now differ from the store (the music handler stores its own mute, so put it back).
+  LocalSaver::instance().save(EnumLocalSave::MUSIC_MUTE, true);
+  LocalSaver::instance().save(EnumLocalSave::SOUND_MUTE, true);
   auto second = std::make_shared<SoundPanel>();
   EXPECT_FALSE(second->children()[0]->visible());
   EXPECT_TRUE(second->children()[1]->visible());
