@@ -47,7 +47,7 @@ class EventManagerCases : public ::testing::TestWithParam<Case> {
   void TearDown() override { EventManager::instance().destroy(); }
 };
 
-TEST_P(EventManagerCases, TriggerCallsWhatThePartSays) {
+TEST_P(EventManagerCases, TriggerCallsTheExpectedHandlersInOrder) {
   Bench bench;
   GetParam().arrange(bench);
   for (std::size_t i = 0; i < GetParam().logs.size(); ++i) {
