@@ -49,7 +49,6 @@ class KVRVoiceHandler : public rt::EventDispatcher, public rt::Owner {
 
   // What has been downloaded, by clip name; none before the first load or download.
   const std::shared_ptr<KyHashMap<std::string, Clip>>& fnGetVoices() const { return m_voices; }
-  bool fnIsDownloadComplete() const { return m_bDownloadComplete; }
 
  private:
   struct Voice {
