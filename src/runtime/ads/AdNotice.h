@@ -1,7 +1,6 @@
 #pragma once
 // One notice of an ad client: handlers added once each (same owner and operation), removed by
 // identity, and called in order when the client raises it. A handler whose owner is gone is skipped.
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -12,10 +11,7 @@ namespace rt {
 template <class... Args>
 class AdNotice {
  public:
-  void add(Handler<Args...> h) {
-    if (!h || std::find(m_handlers.begin(), m_handlers.end(), h) != m_handlers.end()) return;
-    m_handlers.push_back(std::move(h));
-  }
+  void add(Handler<Args...> h) { addHandlerOnce(m_handlers, std::move(h)); }
   void remove(const Handler<Args...>& h) { std::erase(m_handlers, h); }
   // Takes out every handler of the owner.
   void removeAll(const Owner& owner) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "runtime/event/Owner.h"
 
@@ -62,5 +63,16 @@ class Handler {
   std::string key_;
   std::function<void(Args...)> call_;
 };
+
+// Adds the handler to a registry's list unless it is none or there already. Handlers whose owner is
+// gone are dropped first: one could share its address with a new owner and refuse that owner's handler.
+template <class... Args>
+void addHandlerOnce(std::vector<Handler<Args...>>& list, Handler<Args...> handler) {
+  if (!handler) return;
+  std::erase_if(list, [](const Handler<Args...>& h) { return !h.alive(); });
+  for (const auto& h : list)
+    if (h == handler) return;
+  list.push_back(std::move(handler));
+}
 
 }  // namespace rt

@@ -8,11 +8,6 @@ namespace rt {
 
 namespace {
 
-void addOnce(std::vector<Handler<>>& list, Handler<> h) {
-  if (!h || std::find(list.begin(), list.end(), h) != list.end()) return;
-  list.push_back(std::move(h));
-}
-
 void removeFrom(std::vector<Handler<>>& list, const Handler<>& h) {
   list.erase(std::remove(list.begin(), list.end(), h), list.end());
 }
@@ -68,9 +63,9 @@ void Timer::setRepeatCount(int count) {
   if (repeatCount_ > 0 && count_ >= repeatCount_) stop();
 }
 
-void Timer::addTickHandler(Handler<> h) { addOnce(tickHandlers_, std::move(h)); }
+void Timer::addTickHandler(Handler<> h) { addHandlerOnce(tickHandlers_, std::move(h)); }
 void Timer::removeTickHandler(const Handler<>& h) { removeFrom(tickHandlers_, h); }
-void Timer::addCompleteHandler(Handler<> h) { addOnce(completeHandlers_, std::move(h)); }
+void Timer::addCompleteHandler(Handler<> h) { addHandlerOnce(completeHandlers_, std::move(h)); }
 void Timer::removeCompleteHandler(const Handler<>& h) { removeFrom(completeHandlers_, h); }
 
 void Timer::tick() {

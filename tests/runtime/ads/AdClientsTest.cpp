@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,19 @@ TEST(AdNoticeTest, HandlersAreAddedOnceRemovedByIdentityAndSkippedOnceTheirOwner
   notice.removeAll(a);
   notice.raise(3);
   EXPECT_EQ(a.heard, (std::vector<int>{1, 10, 2}));
+}
+
+TEST(AdNoticeTest, AListenerMadeWhereADestroyedOneStoodIsHeard) {
+  rt::AdNotice<int> notice;
+  alignas(Listener) unsigned char room[sizeof(Listener)];
+  auto* gone = new (room) Listener;
+  notice.add(rt::Handler<int>(gone, &Listener::first));
+  gone->~Listener();
+  auto* next = new (room) Listener;
+  notice.add(rt::Handler<int>(next, &Listener::first));
+  notice.raise(4);
+  EXPECT_EQ(next->heard, (std::vector<int>{4}));
+  next->~Listener();
 }
 
 TEST(AdClientsTest, OffADeviceTheRewardedClientTakesLoadsButNeverHasAVideo) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "runtime/event/Handler.h"
 
@@ -35,6 +37,24 @@ TEST(Handler, NeverCallsADestroyedOrRevokedOwner) {
   c.reset();
   EXPECT_FALSE(again.alive());
   EXPECT_FALSE(again(1));
+}
+
+// An owner made where a destroyed one stood has that owner's address; its handler is its own.
+TEST(Handler, AddOnceTakesANewOwnerAtADestroyedOwnersAddress) {
+  alignas(Counter) unsigned char room[sizeof(Counter)];
+  std::vector<rt::Handler<int>> list;
+  auto* first = new (room) Counter;
+  rt::addHandlerOnce(list, rt::Handler<int>(first, &Counter::bump));
+  rt::addHandlerOnce(list, rt::Handler<int>(first, &Counter::bump));
+  EXPECT_EQ(list.size(), 1u);
+  first->~Counter();
+
+  auto* second = new (room) Counter;
+  rt::addHandlerOnce(list, rt::Handler<int>(second, &Counter::bump));
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(list.front()(3));
+  EXPECT_EQ(second->hits, 3);
+  second->~Counter();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,21 @@ TEST_F(Timed, RemovedOrDestroyedHandlersAreNotCalled) {
   time.advance(100);
   EXPECT_EQ(log.size(), 1u);
   EXPECT_EQ(t.currentCount(), 2);
+}
+
+TEST_F(Timed, AListenerMadeWhereADestroyedOneStoodIsHeard) {
+  rt::Timer t(100);
+  alignas(Listener) unsigned char room[sizeof(Listener)];
+  auto* gone = new (room) Listener;
+  t.addTickHandler(rt::Handler<>(gone, &Listener::tick));
+  gone->~Listener();
+  auto* next = new (room) Listener;
+  next->log = &log;
+  t.addTickHandler(rt::Handler<>(next, &Listener::tick));
+  t.start();
+  time.advance(100);
+  EXPECT_EQ(log, std::vector<std::string>{"tick"});
+  next->~Listener();
 }
 
 TEST_F(Timed, ATimerDestroyedInItsOwnHandlerEndsQuietly) {
