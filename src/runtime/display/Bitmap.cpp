@@ -16,6 +16,7 @@ void Bitmap::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   width_ = width;
   height_ = height;
   rgba_ = std::move(rgba);
+  ++version_;
   invalidate();
 }
 

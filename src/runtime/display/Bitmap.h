@@ -18,6 +18,8 @@ class Bitmap : public Node {
   int pixelHeight() const { return height_; }
   const std::vector<std::uint8_t>& pixels() const { return rgba_; }
   void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  // Changes with every setPixels, so a painter knows when a picture it made of them is out of date.
+  std::uint64_t pixelsVersion() const { return version_; }
   // Drawn with filtering when scaled.
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool v);
@@ -30,6 +32,7 @@ class Bitmap : public Node {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> rgba_;
+  std::uint64_t version_ = 0;
   bool smoothing_ = false;
 };
 

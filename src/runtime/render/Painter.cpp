@@ -322,7 +322,7 @@ cairo_surface_t* Painter::pictureOf(const Bitmap& bitmap) {
   auto it = pictures_.find(&bitmap);
   if (it != pictures_.end()) {
     const Picture& p = it->second;
-    if (!p.owner.expired() && p.data == data && p.width == w && p.height == h) return cairo_surface_reference(p.surface);
+    if (!p.owner.expired() && p.version == bitmap.pixelsVersion()) return cairo_surface_reference(p.surface);
     cairo_surface_destroy(p.surface);
     pictures_.erase(it);
   }
@@ -346,7 +346,7 @@ cairo_surface_t* Painter::pictureOf(const Bitmap& bitmap) {
   cairo_surface_mark_dirty(surface);
   // Only a bitmap held by a shared_ptr is cached: its expiry tells when the picture can go.
   std::weak_ptr<const void> life = bitmap.weak_from_this();
-  if (!life.expired()) pictures_.emplace(&bitmap, Picture{life, data, w, h, cairo_surface_reference(surface)});
+  if (!life.expired()) pictures_.emplace(&bitmap, Picture{life, bitmap.pixelsVersion(), cairo_surface_reference(surface)});
   return surface;
 }
 

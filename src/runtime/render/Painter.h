@@ -38,8 +38,7 @@ class Painter {
  private:
   struct Picture {
     std::weak_ptr<const void> owner;
-    const std::uint8_t* data = nullptr;
-    int width = 0, height = 0;
+    std::uint64_t version = 0;
     cairo_surface_t* surface = nullptr;
   };
 

@@ -252,6 +252,24 @@ TEST_F(PainterTest, DrawsBitmapsWithStraightAlpha) {
   EXPECT_EQ(snap.pixel(15, 5), kClear);
 }
 
+// Pixels replaced twice between paints may land in the buffer the first ones had.
+TEST_F(PainterTest, ABitmapShowsItsNewestPixelsAfterSeveralChangesBetweenPaints) {
+  auto bitmap = stage->addChild(std::make_shared<rt::Bitmap>(2, 1, std::vector<std::uint8_t>(8, 255)));
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+  const auto first = [&] {
+    cairo_surface_flush(surface);
+    return *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+  };
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  EXPECT_EQ(first(), 0xFFFFFFFFu);
+  bitmap->setPixels(2, 1, {0, 0, 255, 255, 0, 0, 255, 255});
+  bitmap->setPixels(2, 1, {0, 255, 0, 255, 0, 255, 0, 255});
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  EXPECT_EQ(first(), 0xFF00FF00u);
+  cairo_surface_destroy(surface);
+}
+
 TEST_F(PainterTest, PaintsOnlyWhenTheStageChanged) {
   auto shape = stage->addChild(box({0, 0, 10, 10}, 0xFF0000));
   rt::Painter painter;
