@@ -7,8 +7,8 @@ namespace rt {
 
 // Holds the object until the host next drains the queue.
 void releaseLater(std::shared_ptr<void> object);
-// Lets go of everything held; hosts call it after each input event and scheduler run, never from
-// inside a dispatch. Objects released while draining are let go in the same call.
+// Lets go of everything held; hosts call it after each input event and the scheduler after each run,
+// never from inside a dispatch. Objects released while draining are let go in the same call.
 void drainReleased();
 
 }  // namespace rt

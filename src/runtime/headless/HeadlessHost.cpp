@@ -26,10 +26,7 @@ void HeadlessHost::advance(double ms) {
   settle();
 }
 
-void HeadlessHost::runDue() {
-  Scheduler::instance().runDue();
-  settle();
-}
+void HeadlessHost::runDue() { Scheduler::instance().runDue(); }
 
 void HeadlessHost::pointerDown(double x, double y) {
   router_.pointerDown(x, y);

@@ -1,7 +1,7 @@
 #pragma once
 // A host without a window for tests and tools: a stage of a given pixel size, a clock moved by hand
-// (the scheduler runs on it) and pointer, key and life-cycle input fed by calls. Each input call and
-// each advance lets go of the objects held for release afterwards, as a real host does.
+// (the scheduler runs on it) and pointer, key and life-cycle input fed by calls. Objects held for
+// release go after each input call and after each run of the scheduler, as under a real host.
 #include <memory>
 #include <string_view>
 

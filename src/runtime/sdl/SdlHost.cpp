@@ -215,7 +215,6 @@ int SdlHost::run(bool untilFirstFrame) {
   running_ = true;
   while (running_) {
     Scheduler::instance().runDue();
-    settle();
     if (audio_) {
       audio_->deliverEnds();
       settle();
@@ -235,7 +234,6 @@ int SdlHost::run(bool untilFirstFrame) {
 bool SdlHost::screenshot(const std::string& path) {
   if (!ok()) return false;
   Scheduler::instance().runDue();
-  settle();
   stage_->markNeedsPaint();
   paintIfNeeded();
   if (cairo_surface_write_to_png(frame_, path.c_str()) != CAIRO_STATUS_SUCCESS) {

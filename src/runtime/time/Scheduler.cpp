@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/event/DeferredRelease.h"
 #include "runtime/time/ManualClock.h"
 #include "runtime/time/SteadyClock.h"
 #include "runtime/trace/Trace.h"
@@ -168,6 +169,7 @@ void Scheduler::runDue() {
   }
   if (!frames_.empty() && t >= nextFrameAt()) runFrame(t);
   running_ = false;
+  drainReleased();
 }
 
 std::optional<double> Scheduler::nextDue() const {

@@ -35,7 +35,8 @@ class Scheduler {
   void cancelAll(const Owner& owner);
 
   // Runs every task due at now(): timers in order of due time, then creation; then the frame if due.
-  // Tasks scheduled during the run for "now" wait for the next run.
+  // Tasks scheduled during the run for "now" wait for the next run. What the tasks handed to
+  // releaseLater is let go once the run is over.
   void runDue();
   // With a ManualClock: moves time forward by ms, running each due task at its own instant and
   // frames at 1000/60 ms steps. With another clock it only runs what is due.

@@ -6,6 +6,7 @@
 
 #include "support/ManualTime.h"
 #include "support/TraceCapture.h"
+#include "runtime/event/DeferredRelease.h"
 #include "runtime/event/Owner.h"
 #include "runtime/time/Scheduler.h"
 
@@ -119,6 +120,17 @@ TEST_F(Scheduled, AnOwnerDestroyedByAnEarlierTaskMissesItsLaterTasks) {
   s.after(*victim, 10, note("victim"));
   time.advance(10);
   EXPECT_TRUE(log.empty());
+}
+
+// An object handed over for release in a task goes as soon as that run ends, as it would between
+// two runs of a real host, not only when a long advance is over.
+TEST_F(Scheduled, AnObjectReleasedInATaskGoesWhenThatRunEnds) {
+  auto doomed = std::make_shared<rt::Owner>();
+  int runs = 0;
+  s.every(*doomed, 50, [&] { ++runs; });
+  s.after(owner, 100, [&] { rt::releaseLater(std::move(doomed)); });
+  time.advance(1000);
+  EXPECT_EQ(runs, 2);
 }
 
 TEST_F(Scheduled, MsUntilNextTellsTheHostHowLongItMaySleep) {
