@@ -55,14 +55,6 @@ void ModeBase::fnAddNumberCube(int i, rt::Point at) {
   m_arShow.push_back(cube);
 }
 
-void ModeBase::fnAddOperatorSlot(int j, rt::Point at) {
-  if (j < 0 || static_cast<std::size_t>(j) >= m_arOperator.size()) {
-    rt::tracef("ModeBase: the record has no operator slot ", j);
-    return;
-  }
-  fnAddOperator(m_arOperator[static_cast<std::size_t>(j)], at);
-}
-
 void ModeBase::fnAddOperator(int nCode, rt::Point at) {
   auto glyph = std::make_shared<Operator>();
   glyph->fnSetOperator(nCode);

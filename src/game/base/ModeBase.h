@@ -5,7 +5,7 @@
 //
 // A board derives from this, sets m_nStartX / m_nStartY in its constructor and calls
 // fnCreateQuestion() once; its fnCreateQuestion builds with the protected helpers (fnBeginQuestion,
-// fnAddNumberCube, fnAddOperatorSlot, fnAddOperator, fnAddAnswerCube, fnStartReveal) and its
+// fnAddNumberCube, fnAddOperator, fnAddAnswerCube, fnStartReveal) and its
 // fnCalculateAns checks its EquationTable with fnCheckEquations. The four input operations are the
 // same on every board and live here.
 #include <memory>
@@ -73,11 +73,9 @@ class ModeBase : public rt::Container, public rt::Owner {
   // Takes the current record and its arrays; empties the blank cells and the reveal list.
   void fnBeginQuestion();
   // Digit cell i of the record at `at`: mapped, listened to when blank, given its home position and
-  // appended to the reveal list. This and the slot and answer helpers trace and add nothing for an
-  // index the record does not have.
+  // appended to the reveal list. This and the answer helper trace and add nothing for an index the
+  // record does not have.
   void fnAddNumberCube(int i, rt::Point at);
-  // The glyph of operator slot j of the record at `at`, appended to the reveal list.
-  void fnAddOperatorSlot(int j, rt::Point at);
   // A glyph of the code (an equals sign: 5 after a row, 6 under a column) at `at`, appended.
   void fnAddOperator(int nCode, rt::Point at);
   // Answer cell k of the record at `at`, appended to the reveal list.

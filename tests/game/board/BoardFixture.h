@@ -1,7 +1,6 @@
 #pragma once
-// A small grid board built on ModeBase (cells by row, the row operators then the column operators
-// below each row, answers for the rows then the columns), with the store, the clock and the sound
-// output of a test: everything a board touches, reset before each case.
+// A small rectangular board that counts its checks, with the store, the clock and the sound output
+// of a test: everything a board touches, reset before each case.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,36 +10,16 @@
 #include "GameConfig.h"
 #include "base/ModeBase.h"
 #include "event/QXEvent.h"
-#include "lib/EquationTable.h"
 #include "orvenda/util/LocalSaver.h"
 #include "runtime/audio/SilentAudio.h"
 #include "runtime/input/PointerEvent.h"
 #include "support/ManualTime.h"
 #include "support/TraceCapture.h"
+#include "ui/mode/ModeRectangle.h"
 
-class GridBoard : public ModeBase {
+class GridBoard : public ModeRectangle {
  public:
-  GridBoard(int w, int h, double startX = 80, double startY = 300) : m_nW(w), m_nH(h) {
-    m_nStartX = startX;
-    m_nStartY = startY;
-    fnCreateQuestion();
-  }
-
-  void fnCreateQuestion() override {
-    fnBeginQuestion();
-    for (int i = 0; i < m_nW * m_nH; ++i) fnAddNumberCube(i, fnHalfStep(2 * (i % m_nW), 2 * (i / m_nW)));
-    for (int r = 0; r < m_nH; ++r) {
-      const int first = r * (2 * m_nW - 1);
-      for (int c = 0; c + 1 < m_nW; ++c) fnAddOperatorSlot(first + c, fnHalfStep(2 * c + 1, 2 * r));
-      if (r + 1 == m_nH) break;
-      for (int c = 0; c < m_nW; ++c) fnAddOperatorSlot(first + m_nW - 1 + c, fnHalfStep(2 * c, 2 * r + 1));
-    }
-    for (int r = 0; r < m_nH; ++r) fnAddOperator(5, fnHalfStep(2 * m_nW - 1, 2 * r));
-    for (int c = 0; c < m_nW; ++c) fnAddOperator(6, fnHalfStep(2 * c, 2 * m_nH - 1));
-    for (int r = 0; r < m_nH; ++r) fnAddAnswerCube(r, fnHalfStep(2 * m_nW, 2 * r));
-    for (int c = 0; c < m_nW; ++c) fnAddAnswerCube(m_nH + c, fnHalfStep(2 * c, 2 * m_nH));
-    fnStartReveal();
-  }
+  GridBoard(int w, int h) : ModeRectangle(w, h) {}
 
   // What the tests look at.
   using ModeBase::fnCalculateAnswer;
@@ -57,12 +36,8 @@ class GridBoard : public ModeBase {
  protected:
   void fnCalculateAns() override {
     ++calculations;
-    fnCheckEquations(EquationTable::fnRectangle(m_nW, m_nH));
+    ModeRectangle::fnCalculateAns();
   }
-
- private:
-  int m_nW;
-  int m_nH;
 };
 
 // Hears every "QX_EVENT" of what it listens on.
@@ -102,8 +77,7 @@ class BoardFixture : public ::testing::Test {
                                                     std::move(answer), std::move(question));
   }
   static std::shared_ptr<GridBoard> fnEasyBoard() {
-    auto board = std::make_shared<GridBoard>(2, 2, 219, 400);
-    return board;
+    return std::make_shared<GridBoard>(2, 2);
   }
   static rt::StoredValue stored(const std::string& key) { return LocalSaver::instance().getValue(key); }
   static std::string storedText(const std::string& key) {
