@@ -211,7 +211,8 @@ bool Container::hitsLocal(Point local) const {
     if (!c->visible() || c->isMask()) continue;
     bool ok = false;
     const Point p = c->matrix().inverted(&ok).apply(local);
-    if (ok && c->hitsLocal(p)) return true;
+    if (!ok || (c->mask() && !c->mask()->hitTestPoint(c->localToGlobal(p)))) continue;
+    if (c->hitsLocal(p)) return true;
   }
   return false;
 }

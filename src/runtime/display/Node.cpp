@@ -81,6 +81,7 @@ double Node::height() const {
 bool Node::hitsLocal(Point local) const { return hitContent(local); }
 
 bool Node::hitTestPoint(Point global) const {
+  if (mask_ && !mask_->hitTestPoint(global)) return false;
   bool ok = false;
   const Point local = globalMatrix().inverted(&ok).apply(global);
   return ok && hitsLocal(local);

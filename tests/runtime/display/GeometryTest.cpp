@@ -79,6 +79,22 @@ TEST(Geometry, ShapesAreHitOnWhatTheyPaint) {
   }
 }
 
+// A masked node is hit only where its mask covers, on itself and seen from an ancestor.
+TEST(Geometry, AMaskedNodeIsHitOnlyUnderItsMask) {
+  auto root = std::make_shared<rt::Container>();
+  auto holder = root->addChild(std::make_shared<rt::Container>());
+  holder->setX(10);
+  auto shown = holder->addChild(
+      std::make_shared<rt::Shape>(std::vector<rt::DrawCommand>{rt::DrawCommand::rect({0, 0, 100, 100}).filled({0})}));
+  auto mask = holder->addChild(
+      std::make_shared<rt::Shape>(std::vector<rt::DrawCommand>{rt::DrawCommand::rect({0, 0, 50, 100}).filled({0})}));
+  shown->setMask(mask);
+  EXPECT_TRUE(shown->hitTestPoint({20, 50}));
+  EXPECT_FALSE(shown->hitTestPoint({80, 50}));
+  EXPECT_TRUE(root->hitTestPoint({20, 50}));
+  EXPECT_FALSE(root->hitTestPoint({80, 50}));
+}
+
 TEST(Geometry, ALineThatContinuesTheLastOneExtendsIt) {
   rt::Shape pad;
   const rt::Stroke pen{{0xFF3333}, 3};
