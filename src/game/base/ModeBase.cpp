@@ -182,7 +182,7 @@ bool ModeBase::fnSelectNextCubeBySeed(int nIndex) {
 std::optional<rt::Point> ModeBase::fnGetNextHintPosition() {
   bool bFound = m_currrentSelectCube && fnSelectNextCubeBySeed(m_currrentSelectCube->m_nCubeIndex + 1);
   if (!bFound) fnSelectNextCubeBySeed(0);
-  // A selection that can no longer be chosen (hinted, or the stage passed) is no place for a hint.
+  // A selection hinted by a direct call on the cell, not through the board, is no place for a hint.
   if (!m_currrentSelectCube || !m_currrentSelectCube->m_bCanSelect) return std::nullopt;
   for (const auto& cube : m_arCube) cube->fnDisSelectCube();
   m_currrentSelectCube->fnCubeSelect();
