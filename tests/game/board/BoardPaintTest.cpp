@@ -71,8 +71,12 @@ TEST_F(BoardPaintTest, CellKindsReadApart) {
   // marks 2, 5 and 8 stand in the middle column.
   EXPECT_LT(brightness(inkOf(shot, {cell(6)->m_po.x, cell(6)->m_po.y})), 450);
   // The -31 answer has the wide background; the -8 one the narrow.
-  EXPECT_NE(shot.pixel(360 - 54, 720 + 20), (Rgba{0xF4, 0xEF, 0xE6, 255}));
-  EXPECT_EQ(shot.pixel(80 - 54, 720 + 20), (Rgba{0xF4, 0xEF, 0xE6, 255}));
+  const Rgba backdrop{0xF4, 0xEF, 0xE6, 255};
+  EXPECT_NE(shot.pixel(360 - 54, 720 + 20), backdrop);
+  EXPECT_EQ(shot.pixel(80 - 54, 720 + 20), backdrop);
+  // The wide row answer -11 widens to the right, so its equals glyph stays apart from it.
+  EXPECT_EQ(shot.pixel(640 - 57, 580), backdrop);
+  EXPECT_NE(shot.pixel(640 + 58, 580 + 20), backdrop);
 }
 
 }  // namespace
