@@ -76,7 +76,9 @@ void Clip::replace(const Frame& old, Frame next) {
     if (n && n->parent() == this && std::find(next.begin(), next.end(), n) == next.end()) removeChild(*n);
   }
   for (const auto& n : next) {
-    if (n && n->parent() != this) insert(n, numChildren());
+    // Code may have placed a frame's node elsewhere, or taken it out while it was shown: it stays so.
+    if (!n || n->parent() || std::find(old.begin(), old.end(), n) != old.end()) continue;
+    insert(n, numChildren());
   }
   // The frame's children at the bottom in their order, then what code added.
   std::vector<std::shared_ptr<Node>> order;

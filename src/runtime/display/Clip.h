@@ -1,8 +1,8 @@
 #pragma once
 // A container with numbered frames (from 1), each a list of children. Showing a frame puts its
 // children in (bottom first) under any children added by code, which stay across frames; a node
-// listed in consecutive frames is one instance that stays. A clip with no frames is a plain
-// container showing frame 1 of 1. Clips start stopped; playing advances one frame per frame tick of
+// listed in consecutive frames is one instance that stays (out, once code has taken it out). A clip
+// with no frames is a plain container showing frame 1 of 1. Clips start stopped; playing advances one frame per frame tick of
 // the scheduler, looping, and raises "enterFrame" on the clip after each step.
 #include <memory>
 #include <vector>

@@ -57,6 +57,21 @@ TEST_F(ClipTest, AChildInConsecutiveFramesStaysTheSameObjectWithItsState) {
   EXPECT_EQ(bg->parent(), nullptr);
 }
 
+TEST_F(ClipTest, AChildCodeTookOutStaysOutWhileTheFramesGoOnListingIt) {
+  auto elsewhere = std::make_shared<rt::Container>();
+  clip->removeChild(*txt);
+  elsewhere->addChild(bg);
+  clip->gotoAndStop(2);
+  EXPECT_EQ(childNames(*clip), "");
+  EXPECT_EQ(bg->parent(), elsewhere.get());
+  // A frame that lists a taken-out node again after one that did not shows it afresh; a node code
+  // placed in another container stays there.
+  clip->gotoAndStop(4);
+  clip->gotoAndStop(1);
+  EXPECT_EQ(childNames(*clip), "txt");
+  EXPECT_EQ(bg->parent(), elsewhere.get());
+}
+
 TEST_F(ClipTest, ChildrenAddedByCodeStayOnTopAcrossFrames) {
   auto piece = clip->addChild(named("piece"));
   clip->gotoAndStop(4);
