@@ -43,7 +43,8 @@ void TextField::typeText(std::string_view utf8) {
     const std::size_t start = pos;
     const char32_t c = Utf8::next(utf8, pos);
     if ((c == '\n' || c == '\r') && !multiline_) continue;
-    const std::string_view piece = utf8.substr(start, pos - start);
+    // A broken byte goes in as U+FFFD, so the text stays UTF-8 wherever it is sent.
+    const std::string_view piece = c == 0xFFFD && pos - start == 1 ? "\xEF\xBF\xBD" : utf8.substr(start, pos - start);
     if (maxChars_ > 0 && Utf8::utf16Length(next) + Utf8::utf16Length(piece) > maxChars_) break;
     next.append(piece);
   }

@@ -53,7 +53,8 @@ class TextField : public Node {
   double textHeight() const;
   int numLines() const;
 
-  // Typing into an input field: appends what fits under maxChars; erases the last character.
+  // Typing into an input field: appends what fits under maxChars (a byte that is not UTF-8 as U+FFFD);
+  // erases the last character.
   void typeText(std::string_view utf8);
   void eraseLastChar();
 

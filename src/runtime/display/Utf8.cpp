@@ -34,6 +34,12 @@ char32_t Utf8::next(std::string_view s, std::size_t& pos) {
     }
     c = (c << 6) | (byte(pos + i) & 0x3F);
   }
+  // Overlong forms, surrogates and values past U+10FFFF are no characters either.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += len;
   return c;
 }

@@ -8,7 +8,8 @@ namespace rt {
 
 class Utf8 {
  public:
-  // The code point at `pos`, moving `pos` past it; a broken sequence reads as U+FFFD, one byte long.
+  // The code point at `pos`, moving `pos` past it; a broken sequence (an overlong form or a surrogate
+  // too) reads as U+FFFD, one byte long.
   static char32_t next(std::string_view text, std::size_t& pos);
   // How many UTF-16 units the text takes (what a length limit of a text field counts).
   static std::size_t utf16Length(std::string_view text);

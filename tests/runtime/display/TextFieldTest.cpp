@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextMetrics.h"
 
@@ -65,6 +68,31 @@ TEST(TextField, TypingHonoursTheLimitInSixteenBitUnits) {
   EXPECT_EQ(t.text(), "a");
   t.setText("longer than the limit");  // code is not limited
   EXPECT_EQ(t.text(), "longer than the limit");
+}
+
+// Typed text may reach a JSON body: what is not UTF-8 goes in as U+FFFD, one for each broken byte.
+TEST(TextField, TypedBytesThatAreNotUtf8BecomeReplacementCharacters) {
+  const std::string kReplacement = "\xEF\xBF\xBD";
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string kept;
+  };
+  const std::vector<Case> cases = {
+      {"stray byte", "a\xFF" "b", "a" + kReplacement + "b"},
+      {"cut sequence", "\xE4\xB8", kReplacement + kReplacement},
+      {"overlong slash", "\xC0\xAF", kReplacement + kReplacement},
+      {"surrogate", "\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
+      {"Chinese stays", "\xE4\xB8\xAD", "\xE4\xB8\xAD"},
+      {"a typed replacement stays", kReplacement, kReplacement},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::TextField t;
+    t.setType(rt::TextField::Type::Input);
+    t.typeText(c.typed);
+    EXPECT_EQ(t.text(), c.kept);
+  }
 }
 
 TEST(TextField, AnInstalledMeasureServesEveryField) {
