@@ -1,0 +1,40 @@
+#include "item/NumberFontText.h"
+
+#include "event/QXEvent.h"
+#include "handler/CifrolaNumberFontLoadHandler.h"
+
+NumberFontText::NumberFontText(double size, std::uint32_t color, double x, double y, double width,
+                               rt::TextFormat::Align align) {
+  rt::TextFormat format;
+  format.size = size;
+  format.color = color;
+  format.align = align;
+  m_txt = std::make_shared<rt::TextField>(format);
+  m_txt->setX(x);
+  m_txt->setY(y);
+  m_txt->setWidth(width);
+  m_txt->setHeight(size * 1.5);
+  m_txt->setSelectable(false);
+  m_txt->setMouseEnabled(false);
+  auto& loader = CifrolaNumberFontLoadHandler::fnGetInstance();
+  loader.addEventListener(QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &NumberFontText::fnFontLoadComplete));
+  loader.fnLoadFont();
+}
+
+NumberFontText::~NumberFontText() {
+  CifrolaNumberFontLoadHandler::fnGetInstance().removeEventListener(
+      QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &NumberFontText::fnFontLoadComplete));
+}
+
+void NumberFontText::fnFontLoadComplete(rt::Event& event) {
+  auto* qx = dynamic_cast<QXEvent*>(&event);
+  if (!qx || qx->detail() != QXEvent::QX_NUMBER_FONT_LOAD_COMPLETE_EVENT) return;
+  CifrolaNumberFontLoadHandler::fnGetInstance().removeEventListener(
+      QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &NumberFontText::fnFontLoadComplete));
+  rt::TextFormat format = m_txt->format();
+  format.font = CifrolaNumberFontLoadHandler::FONT_NAME;
+  m_txt->setDefaultFormat(format);
+  m_txt->setFormat(format);
+  m_txt->setEmbedFonts(true);
+  m_bStyled = true;
+}
