@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev libfreetype-dev libfontconfig-dev
   libcurl4-openssl-dev ca-certificates
   libsqlite3-dev
+  libpng-dev libjpeg62-turbo-dev
   nlohmann-json3-dev libpcre2-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libssl-dev libcli11-dev
