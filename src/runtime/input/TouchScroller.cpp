@@ -94,21 +94,24 @@ void TouchScroller::onUp(Event& e) {
   const bool dragged = dragging_;
   if (dragged) {
     follow(p);
-    const Sample* first = &samples_.front();
+    // The speed over the last moments of the drag; a finger held still before lifting throws nothing.
+    const Sample* first = nullptr;
     for (const Sample& s : samples_) {
       if (now - s.t <= kVelocityWindowMs) {
         first = &s;
         break;
       }
     }
-    const double dt = now - first->t;
+    const double dt = first ? now - first->t : 0;
     if (dt > 0) {
       if (horizontal_) x_.velocity = (p.x - first->p.x) / dt;
       if (vertical_) y_.velocity = (p.y - first->p.y) / dt;
     }
   }
   endPress();
-  if (dragged) frame_ = Scheduler::instance().onFrame(*this, [this](double dtMs) { step(dtMs); });
+  const bool out = x_.pos > 0 || x_.pos < x_.min || y_.pos > 0 || y_.pos < y_.min;
+  if (dragged && (x_.velocity != 0 || y_.velocity != 0 || out))
+    frame_ = Scheduler::instance().onFrame(*this, [this](double dtMs) { step(dtMs); });
 }
 
 void TouchScroller::endPress() {

@@ -50,16 +50,19 @@ class PromotionFixture : public ::testing::Test {
     clearPictureFiles();
   }
 
-  // A picture of one colour with a darker band, so its place and its colour can be told.
+  // A picture of one colour with a darker band and a white disc in its middle, so its place, its
+  // colour and its proportions can be told.
   static rt::Picture picture(int w, int h, std::uint32_t rgb) {
     rt::Picture p{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+    const double r = std::min(w, h) / 5.0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const double k = y > h * 3 / 4 ? 0.6 : 1.0;
+        const bool disc = (x - w / 2.0) * (x - w / 2.0) + (y - h * 3 / 8.0) * (y - h * 3 / 8.0) < r * r;
         std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-        px[0] = static_cast<std::uint8_t>(((rgb >> 16) & 0xFF) * k);
-        px[1] = static_cast<std::uint8_t>(((rgb >> 8) & 0xFF) * k);
-        px[2] = static_cast<std::uint8_t>((rgb & 0xFF) * k);
+        px[0] = disc ? 255 : static_cast<std::uint8_t>(((rgb >> 16) & 0xFF) * k);
+        px[1] = disc ? 255 : static_cast<std::uint8_t>(((rgb >> 8) & 0xFF) * k);
+        px[2] = disc ? 255 : static_cast<std::uint8_t>((rgb & 0xFF) * k);
         px[3] = 255;
       }
     return p;
