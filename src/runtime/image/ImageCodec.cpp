@@ -56,12 +56,17 @@ void onJpegError(j_common_ptr info) {
 }
 void onJpegWarning(j_common_ptr, int) {}
 
+jpeg_error_mgr* errorsTo(JpegError& err) {
+  jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = onJpegError;
+  err.mgr.emit_message = onJpegWarning;
+  return &err.mgr;
+}
+
 // Only trivially destructible objects live between setjmp and a jump; the pixels are sized by the caller.
 bool readJpeg(std::string_view bytes, Picture& out, JpegError& err) {
   jpeg_decompress_struct info;
-  info.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = onJpegError;
-  err.mgr.emit_message = onJpegWarning;
+  info.err = errorsTo(err);
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -91,9 +96,7 @@ bool readJpeg(std::string_view bytes, Picture& out, JpegError& err) {
 bool writeJpeg(const std::vector<unsigned char>& rgb, int width, int height, int quality, unsigned char** buffer,
                unsigned long* size, JpegError& err) {
   jpeg_compress_struct info;
-  info.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = onJpegError;
-  err.mgr.emit_message = onJpegWarning;
+  info.err = errorsTo(err);
   if (setjmp(err.jump)) {
     jpeg_destroy_compress(&info);
     return false;
