@@ -90,6 +90,14 @@ TEST_F(AdViewTest, AGoodAnswerShowsTheStripCachesThePicturesAndTheSameVersionRea
   EXPECT_EQ(lastAsk()["version"], 3);
   EXPECT_EQ(promotion.pictureRequests().size(), 7u);
   EXPECT_EQ(adData(), rt::StoredValue(newer));
+
+  // This very app promoted: the view goes and the stored reply stays.
+  discard(view);
+  promotion.promote(GameConfig::APP_ID, kBeta, 5);
+  view = showView();
+  ASSERT_TRUE(waitGone(*view));
+  EXPECT_EQ(adData(), rt::StoredValue(newer));
+  EXPECT_EQ(promotion.pictureRequests().size(), 7u);
 }
 
 TEST_F(AdViewTest, EveryFailureTakesTheViewAwayQuietly) {
@@ -117,14 +125,16 @@ TEST_F(AdViewTest, EveryFailureTakesTheViewAwayQuietly) {
     promotion.answer(c.reply);
     StandInRefusedPort refused;
     auto view = std::make_shared<AdView>(GameConfig::APP_ID, c.refused ? "127.0.0.1:" + std::to_string(refused.port()) : promotion.host(), true);
+    const double shownAt = rt::Scheduler::instance().now();
     view->show(*title);
     EXPECT_TRUE(StageDriver::isShown(*view));
     if (c.late) {
       const std::size_t asked = promotion.requests().size();
       ASSERT_TRUE(StandInPump::until([&] { return promotion.requests().size() > asked; }));
-      host.advance(AdView::TIME_OUT - 50);
+      host.advance(shownAt + AdView::TIME_OUT - 1 - rt::Scheduler::instance().now());
       EXPECT_TRUE(StageDriver::isShown(*view));
-      host.advance(100);
+      host.advance(1);
+      EXPECT_FALSE(view->parent());
     }
     ASSERT_TRUE(waitGone(*view));
     StandInPump::forMs(c.late ? 500 : 30);
@@ -185,10 +195,11 @@ TEST_F(AdViewTest, ClosedWhileWaitingTheReplyIsStillTakenAndItsPicturesSaved) {
 }
 
 // A reply can name neither a file outside the data folder nor another address; a picture over the
-// size cap is refused. The ids that are package ids still work.
+// size cap is refused. The ids that are package ids still work, up to the first empty piece.
 TEST_F(AdViewTest, IdsThatAreNotPackageIdsAndHugePicturesAreLeftOut) {
   const std::string huge = "com.maker.huge";
-  promotion.promote("../../escape", std::string(kBeta) + ";../LocalSave;a/b;com.maker.x?y=1;" + huge + ";" + kGamma, 1);
+  promotion.promote("../../escape",
+                    std::string(kBeta) + ";../LocalSave;a/b;com.maker.x?y=1;" + huge + ";" + kGamma + ";;com.maker.late", 1);
   promotion.serveIcon(kBeta, png(0x20814A));
   promotion.serveIcon(kGamma, png(0xC9463F));
   std::string tooBig = png(0x111111);
