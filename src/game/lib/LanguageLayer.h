@@ -1,0 +1,15 @@
+#pragma once
+// Picks the text layer of a drawn clip that the device language (GameConfig::device_Language) asks
+// for: "zh-CN", "zh-TW" and "zh-hk" the Chinese layer, every other code the English one `EN`. A clip
+// with two Chinese layers shows `CH` for "zh-CN" and "zh-hk" and `TW` for "zh-TW"; one with a
+// single Chinese layer `TW` shows it for all three.
+#include "runtime/display/Container.h"
+
+class LanguageLayer {
+ public:
+  LanguageLayer() = delete;
+
+  // Shows the chosen layer among the clip's direct children named EN, TW and CH (every child of
+  // that name: a clip may split a layer over several texts) and hides the others.
+  static void fnShow(const rt::Container& mc);
+};
