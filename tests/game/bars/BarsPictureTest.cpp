@@ -1,6 +1,6 @@
 // The top bars, the clock, the pass panel with its coins and the end-of-mode notice painted in
-// English and Chinese, at the design size and on a 1080 x 1920 screen. BARS_PREVIEW_DIR keeps the
-// pictures for review.
+// English and Chinese, at the design size and on a 1080 x 1920 screen. Two are compared, with a
+// tolerance, with the reference pictures in tests/data/bars; BARS_PREVIEW_DIR keeps all for review.
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +10,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureDiff.h"
 #include "ui/GameEnd.h"
 #include "ui/GamePassPanel.h"
 #include "ui/GameTopBar.h"
@@ -31,7 +32,8 @@ class BarsPictureTest : public BarsFixture {
     root->addChild(std::make_shared<rt::Shape>(std::vector{rt::DrawCommand::rect({0, 0, 720, 1280}).filled({0xF4EFE6})}));
     return root;
   }
-  void fnKeep(const rt::Snapshot& shot, const std::string& name) {
+  // Checks that the picture shows something and keeps it for review when asked to.
+  static void fnKeep(const rt::Snapshot& shot, const std::string& name) {
     long drawn = 0;
     for (int y = 0; y < shot.height(); y += 4)
       for (int x = 0; x < shot.width(); x += 4) drawn += shot.pixel(x, y) != kBackdrop;
@@ -39,11 +41,17 @@ class BarsPictureTest : public BarsFixture {
     if (const char* dir = std::getenv("BARS_PREVIEW_DIR"))
       shot.writePng((std::filesystem::path(dir) / (name + ".png")).string());
   }
+  static void fnCompare(const rt::Snapshot& shot, const std::string& name) {
+    const std::string reference = std::string(KV_TEST_DATA_DIR) + "/bars/" + name + ".png";
+    EXPECT_LT(PictureDiff::differingShare(shot, reference), 0.005) << "compare with " << reference;
+  }
 
   // The stage screen's top of a Very Easy stage during play, a lobby bar just after a gain, and the
   // pass panel of a paying first pass.
-  void fnPaintPass(const std::string& lang, double scale) {
+  rt::Snapshot fnPaintPass(const std::string& lang, double scale) {
     GameConfig::device_Language = lang;
+    LocalSaver::instance().clear();
+    LocalSaver::instance().save("COIN_RECORD", std::int64_t{1200});
     auto root = fnScreen(scale);
     fnSetQuiz(6, 42);
     auto bar = root->addChild(std::make_shared<GameTopBar>());
@@ -60,13 +68,14 @@ class BarsPictureTest : public BarsFixture {
     host.advance(1);  // the number font
     pass->fnGamePass();  // +30: the lobby bar shows the gain
     host.advance(1500);
-    fnKeep(rt::Snapshot::of(*stage), "pass_" + lang + (scale == 1 ? "" : "_1080"));
     bar->fnDestory();
     lobby->fnDestory();
+    return rt::Snapshot::of(*stage);
   }
 
-  void fnPaintEnd(const std::string& lang) {
+  rt::Snapshot fnPaintEnd(const std::string& lang) {
     GameConfig::device_Language = lang;
+    LocalSaver::instance().save("COIN_RECORD", std::int64_t{1200});
     auto root = fnScreen(1);
     fnSetQuiz(11, 650);
     auto bar = root->addChild(std::make_shared<GameTopBar>());
@@ -74,8 +83,8 @@ class BarsPictureTest : public BarsFixture {
     end->setX(360);
     end->setY(640);
     host.advance(1500);
-    fnKeep(rt::Snapshot::of(*stage), "end_" + lang);
     bar->fnDestory();
+    return rt::Snapshot::of(*stage);
   }
 
   rt::Painter painter;  // real fonts
@@ -85,13 +94,18 @@ class BarsPictureTest : public BarsFixture {
 TEST_F(BarsPictureTest, BarsAndPanelsPaintInBothLanguages) {
   for (const char* lang : {EnumLang::EN, EnumLang::TW}) {
     SCOPED_TRACE(lang);
-    LocalSaver::instance().clear();
-    fnPaintPass(lang, 1);
-    LocalSaver::instance().clear();
-    fnPaintPass(lang, 1.5);
-    fnPaintEnd(lang);
+    fnKeep(fnPaintPass(lang, 1), std::string("pass_") + lang);
+    fnKeep(fnPaintPass(lang, 1.5), std::string("pass_") + lang + "_1080");
+    fnKeep(fnPaintEnd(lang), std::string("end_") + lang);
   }
-  EXPECT_TRUE(traces.lines.empty() || traces.has("embeddedFont")) << traces.lines.front();
+  // Only the number-font loader speaks: no clip fault, no missing record.
+  for (const auto& line : traces.lines)
+    EXPECT_TRUE(line == "get CifrolaNumberFont" || line == "embeddedFont !=null") << line;
+}
+
+TEST_F(BarsPictureTest, LooksLikeTheReferencePictures) {
+  fnCompare(fnPaintPass(EnumLang::EN, 1), "pass_en");
+  fnCompare(fnPaintEnd(EnumLang::TW), "end_zh-TW");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Every board painted mid-stage (a few digits entered, one cell hinted, one with marks, one
 // selected, answers of -10 or less where the set has them). Two are compared, with a tolerance,
 // with the reference pictures in tests/data/boards; BOARD_PREVIEW_DIR keeps all eleven for review.
-#include <cairo.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureDiff.h"
 
 namespace {
 
@@ -65,30 +65,6 @@ class BoardsPictureTest : public BoardsFixture {
   std::shared_ptr<ModeBase> board;
 };
 
-// Share of pixels whose colour differs by more than a little from the reference picture; 1 when the
-// picture is missing or of another size.
-double differingShare(const rt::Snapshot& shot, const std::string& reference) {
-  cairo_surface_t* png = cairo_image_surface_create_from_png(reference.c_str());
-  double share = 1;
-  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(png) == shot.width() &&
-      cairo_image_surface_get_height(png) == shot.height()) {
-    cairo_surface_flush(png);
-    const unsigned char* data = cairo_image_surface_get_data(png);
-    const int stride = cairo_image_surface_get_stride(png);
-    long differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x) {
-        const auto* p = data + y * stride + x * 4;  // premultiplied BGRA; the pictures are opaque
-        const auto s = shot.pixel(x, y);
-        const int d = std::abs(p[2] - s.r) + std::abs(p[1] - s.g) + std::abs(p[0] - s.b);
-        differing += d > 48;
-      }
-    share = static_cast<double>(differing) / (shot.width() * shot.height());
-  }
-  cairo_surface_destroy(png);
-  return share;
-}
-
 TEST_F(BoardsPictureTest, EveryBoardPaints) {
   const char* dir = std::getenv("BOARD_PREVIEW_DIR");
   for (const auto& kind : boardKinds()) {
@@ -112,7 +88,7 @@ TEST_F(BoardsPictureTest, LooksLikeTheReferencePictures) {
                                      [&](const BoardKind& k) { return std::string(k.name) == name; });
     const auto shot = fnPaint(kind);
     const std::string reference = std::string(KV_TEST_DATA_DIR) + "/boards/" + name + ".png";
-    EXPECT_LT(differingShare(shot, reference), 0.005) << "compare with " << reference;
+    EXPECT_LT(PictureDiff::differingShare(shot, reference), 0.005) << "compare with " << reference;
     board->fnDestory();
   }
 }
