@@ -21,6 +21,8 @@ TopBarBase::TopBarBase()
   m_coBtnBack->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &TopBarBase::fnClickEventHandler));
 }
 
+void TopBarBase::fnHideBack() { m_coBtnBack->setVisible(false); }
+
 void TopBarBase::fnResize() { m_coBtnBack->setX(kBackX + GameConfig::object_adjuct_position_x); }
 
 void TopBarBase::fnClickEventHandler(rt::Event&) {

@@ -14,6 +14,8 @@ class TopBarBase : public rt::Container, public rt::Owner {
  public:
   TopBarBase();
 
+  // Hides the back button (nothing in the game hides it today).
+  virtual void fnHideBack();
   // Places the back button at its design x plus the centring offset of this moment, so calling it
   // again with the same offset changes nothing. The backdrop stays.
   virtual void fnResize();

@@ -142,3 +142,14 @@ TEST_F(TopBarsTest, TornDownBarsCounterNoLongerFollowsTheCoins) {
 }
 
 }  // namespace
+
+TEST_F(TopBarsTest, AHiddenBackButtonTakesNoTap) {
+  auto bar = host.stage().addChild(std::make_shared<MenuTopBar>());
+  QXLog onBar;
+  onBar.listen(*bar);
+  bar->fnHideBack();
+  fnTapBack();
+  EXPECT_TRUE(onBar.details.empty());
+  EXPECT_NE(GameConfig::stage_quiz, nullptr);
+  bar->fnDestory();
+}
