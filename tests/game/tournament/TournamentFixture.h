@@ -16,6 +16,7 @@
 #include "orvenda/util/LocalSaver.h"
 #include "runtime/audio/SilentAudio.h"
 #include "support/ManualTime.h"
+#include "support/QuizRecords.h"
 #include "support/TraceCapture.h"
 
 // Puts a seeded generator in place of the game's random source while it lives.
@@ -42,13 +43,7 @@ class TournamentFixture : public ::testing::Test {
   void TearDown() override { GameConfig::stage_quiz = nullptr; }
 
   // Every record of a quiz set, by stage index from 1 (decoded into the puzzle store).
-  static std::vector<std::shared_ptr<const Quiz>> records(std::string_view set) {
-    int count = 0;
-    QuizDB::fnGetInstance().fnQuizJSONDecode(set, [&](int n) { count = n; });
-    std::vector<std::shared_ptr<const Quiz>> out;
-    for (int i = 1; i <= count; ++i) out.push_back(QuizDB::fnGetInstance().fnGetQuiz(i));
-    return out;
-  }
+  static std::vector<std::shared_ptr<const Quiz>> records(std::string_view set) { return quizRecords(set); }
 
   SeededRandom random{20261227};
   ManualTime time;
