@@ -6,9 +6,8 @@
 #include <vector>
 
 struct TournamentRunCounts {
-  // The quiz sets a run draws from, by set index: their mode numbers.
+  // The number of quiz sets a run draws from.
   static constexpr int SET_COUNT = 6;
-  static constexpr int SET_MODE[SET_COUNT] = {1, 2, 3, 4, 5, 7};
 
   std::vector<int> m_arStage;         // stages drawn from set k
   std::vector<int> m_arAnswerAmount;  // revealed cells of a stage of set k

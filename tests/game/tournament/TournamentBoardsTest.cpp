@@ -29,37 +29,39 @@ class Open : public Board {
     for (int i = 0; i < static_cast<int>(this->m_hashCube.size()); ++i) out.push_back(this->m_hashCube.getValue(i));
     return out;
   }
+  std::size_t revealed() const { return this->m_arShow.size(); }
 };
 
 // A board seen through what the checks need of it.
 struct Built {
   std::shared_ptr<ModeBase> board;
   std::function<std::vector<std::shared_ptr<NumberCubeBase>>()> cells;
+  std::function<std::size_t()> revealed;  // pieces handed to the reveal
 };
 
 template <class Board>
 Built build(const TournamentRunCounts* counts) {
   auto board = std::make_shared<Open<Board>>(counts);
-  return {board, [raw = board.get()] { return raw->digitCells(); }};
+  return {board, [raw = board.get()] { return raw->digitCells(); }, [raw = board.get()] { return raw->revealed(); }};
 }
 
 struct TournamentBoardKind {
   const char* name;
   std::function<Built(const TournamentRunCounts*)> make;
   std::string_view set;
-  unsigned mode;
+  int nSet;  // the set index whose revealed count the board reads
   int cells;
-  int pieces;
+  int pieces;  // pieces its reveal shows
 };
 
 const std::vector<TournamentBoardKind>& kinds() {
   static const std::vector<TournamentBoardKind> all = {
-      {"Easy", build<ModeTournamentEasy>, QuizJSON_Easy::value, 1, 4, 16},
-      {"Normal", build<ModeTournamentNormal>, QuizJSON_Normal::value, 2, 6, 23},
-      {"Hard", build<ModeTournamentHard>, QuizJSON_Hard::value, 3, 8, 30},
-      {"Expert", build<ModeTournamentExpert>, QuizJSON_Expert::value, 4, 9, 33},
-      {"Master", build<ModeTournamentMaster>, QuizJSON_Master::value, 5, 12, 43},
-      {"Hell", build<ModeTournamentHell>, QuizJSON_Hell::value, 7, 9, 33},
+      {"Easy", build<ModeTournamentEasy>, QuizJSON_Easy::value, 0, 4, 16},
+      {"Normal", build<ModeTournamentNormal>, QuizJSON_Normal::value, 1, 6, 23},
+      {"Hard", build<ModeTournamentHard>, QuizJSON_Hard::value, 2, 8, 30},
+      {"Expert", build<ModeTournamentExpert>, QuizJSON_Expert::value, 3, 9, 33},
+      {"Master", build<ModeTournamentMaster>, QuizJSON_Master::value, 4, 12, 43},
+      {"Hell", build<ModeTournamentHell>, QuizJSON_Hell::value, 5, 9, 33},
   };
   return all;
 }
@@ -88,18 +90,17 @@ class TournamentBoardsTest : public TournamentFixture, public ::testing::WithPar
 TEST_P(TournamentBoardsTest, EveryStageRevealsTheDrawnCountAndPassesWithItsDigits) {
   const auto& kind = GetParam();
   const TournamentRunCounts counts{{}, {1, 2, 3, 4, 5, 6}};
-  const int amount = counts.fnAnswerAmount(static_cast<int>(std::find_if(kinds().begin(), kinds().end(),
-                                                                          [&](const auto& k) { return k.mode == kind.mode; }) -
-                                                             kinds().begin()));
+  const int amount = counts.fnAnswerAmount(kind.nSet);
   std::vector<int> givenAt(static_cast<std::size_t>(kind.cells), 0);
   for (const auto& quiz : records(kind.set)) {
     SCOPED_TRACE(quiz->nIndex());
     GameConfig::stage_quiz = quiz;
     const auto question = quiz->arQuestion();
-    auto [board, cells] = kind.make(&counts);
+    auto [board, cells, revealed] = kind.make(&counts);
     BoardEvents events(*board);
     const auto digit = cells();
     ASSERT_EQ(static_cast<int>(digit.size()), kind.cells);
+    ASSERT_EQ(static_cast<int>(revealed()), kind.pieces);
     ASSERT_EQ(givenCount(digit), amount);
     for (std::size_t i = 0; i < digit.size(); ++i) {
       if (digit[i]->m_bCanSelect) {
@@ -130,13 +131,13 @@ TEST_P(TournamentBoardsTest, GivesTheSmallerOfTheCountAndTheCells) {
   for (int amount = -1; amount <= kind.cells + 2; ++amount) {
     SCOPED_TRACE(amount);
     const TournamentRunCounts counts{{}, std::vector<int>(6, amount)};
-    auto [board, cells] = kind.make(&counts);
+    auto [board, cells, revealed] = kind.make(&counts);
     EXPECT_EQ(givenCount(cells()), std::clamp(amount, 0, kind.cells));
     board->fnDestory();
   }
   const TournamentRunCounts shortList{{}, {1}};
-  auto [board, cells] = kind.make(&shortList);
-  EXPECT_EQ(givenCount(cells()), kind.mode == 1 ? 1 : 0);
+  auto [board, cells, revealed] = kind.make(&shortList);
+  EXPECT_EQ(givenCount(cells()), kind.nSet == 0 ? 1 : 0);
 }
 
 // The given cells are drawn anew at every build of the same stage.
@@ -146,7 +147,7 @@ TEST_P(TournamentBoardsTest, TwoBuildsOfAStageUsuallyGiveOtherCells) {
   const TournamentRunCounts counts{{}, std::vector<int>(6, 1)};
   std::set<int> given;
   for (int n = 0; n < 12; ++n) {
-    auto [board, cells] = kind.make(&counts);
+    auto [board, cells, revealed] = kind.make(&counts);
     const auto digit = cells();
     for (const auto& c : digit)
       if (!c->m_bCanSelect) given.insert(c->m_nCubeIndex);
@@ -159,9 +160,10 @@ TEST_P(TournamentBoardsTest, TwoBuildsOfAStageUsuallyGiveOtherCells) {
 TEST_P(TournamentBoardsTest, WithoutAConfigurationItMakesNoDigitCells) {
   const auto& kind = GetParam();
   GameConfig::stage_quiz = records(kind.set)[0];
-  auto [board, cells] = kind.make(nullptr);
+  auto [board, cells, revealed] = kind.make(nullptr);
   BoardEvents events(*board);
   EXPECT_TRUE(cells().empty());
+  EXPECT_EQ(static_cast<int>(revealed()), kind.pieces - kind.cells);
   time.advance(5000);
   EXPECT_EQ(events.count(QXEvent::QX_GAME_START), 1);
   EXPECT_FALSE(board->fnGetNextHintPosition());
@@ -175,7 +177,7 @@ TEST_P(TournamentBoardsTest, AllGivenLeavesNothingToSelect) {
   const auto& kind = GetParam();
   GameConfig::stage_quiz = records(kind.set)[0];
   const TournamentRunCounts counts{{}, std::vector<int>(6, kind.cells)};
-  auto [board, cells] = kind.make(&counts);
+  auto [board, cells, revealed] = kind.make(&counts);
   BoardEvents events(*board);
   EXPECT_EQ(givenCount(cells()), kind.cells);
   EXPECT_FALSE(board->fnGetNextHintPosition());
