@@ -5,16 +5,16 @@
 
 #include "GameConfig.h"
 #include "event/QXEvent.h"
-#include "item/NumberCube.h"
 #include "item/Operator.h"
 #include "lib/EquationEvaluator.h"
 #include "runtime/trace/Trace.h"
 
-ModeBase::ModeBase()
+ModeBase::ModeBase(BoardCells cells)
     : m_nGapWidth((m_nCubeWidth + m_nOperatorWidthGap) / 2),
       m_nGapHeight((m_nCubeHeight + m_nOperatorHeightGap) / 2),
       m_sp(std::make_shared<rt::Container>()),
-      m_coShowAni(std::make_shared<ShowCubeAni>()) {
+      m_coShowAni(std::make_shared<ShowCubeAni>()),
+      m_cells(std::move(cells)) {
   addChild(m_sp);
   m_sp->addChild(m_coShowAni);
 }
@@ -31,19 +31,23 @@ void ModeBase::fnBeginQuestion() {
   m_arNumber = m_quiz ? std::span<const int>(m_quiz->arNumber()) : std::span<const int>();
   m_arOperator = m_quiz ? std::span<const int>(m_quiz->arOperator()) : std::span<const int>();
   m_arAnswer = m_quiz ? std::span<const int>(m_quiz->arAnswer()) : std::span<const int>();
-  m_arQuestion = m_quiz ? std::span<const int>(m_quiz->arQuestion()) : std::span<const int>();
+  auto question = m_quiz ? m_cells.fnQuestion(*m_quiz) : std::optional<std::vector<int>>(std::vector<int>());
+  m_bDigitCells = question.has_value();
+  if (!m_bDigitCells) rt::trace("ModeBase: the board makes no digit cells for this record");
+  m_arQuestion = question ? std::move(*question) : std::vector<int>();
   m_arCube.clear();
   m_arShow.clear();
 }
 
 void ModeBase::fnAddNumberCube(int i, rt::Point at) {
+  if (!m_bDigitCells) return;
   if (i < 0 || static_cast<std::size_t>(i) >= m_arNumber.size()) {
     rt::tracef("ModeBase: the record has no cell ", i);
     return;
   }
   const auto idx = static_cast<std::size_t>(i);
   const bool bBlank = idx < m_arQuestion.size() && m_arQuestion[idx] == 1;
-  auto cube = std::make_shared<NumberCube>(i, m_arNumber[idx], false, bBlank);
+  auto cube = m_cells.fnMakeCube(i, m_arNumber[idx], false, bBlank);
   m_hashCube.put(i, cube);
   if (bBlank) {
     m_arCube.push_back(cube);
@@ -68,7 +72,7 @@ void ModeBase::fnAddAnswerCube(int k, rt::Point at) {
     rt::tracef("ModeBase: the record has no answer ", k);
     return;
   }
-  auto cube = std::make_shared<NumberCube>(k, m_arAnswer[static_cast<std::size_t>(k)], true);
+  auto cube = m_cells.fnMakeCube(k, m_arAnswer[static_cast<std::size_t>(k)], true, false);
   cube->setX(at.x);
   cube->setY(at.y);
   m_arShow.push_back(cube);

@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "base/BoardCells.h"
 #include "base/NumberCubeBase.h"
 #include "db/Quiz.h"
 #include "item/ShowCubeAni.h"
@@ -25,8 +26,9 @@
 
 class ModeBase : public rt::Container, public rt::Owner {
  public:
-  // Adds the holder of pieces m_sp to the board and the reveal animator into the holder.
-  ModeBase();
+  // Adds the holder of pieces m_sp to the board and the reveal animator into the holder. `cells`
+  // says which digit cells start blank and makes every number cell.
+  explicit ModeBase(BoardCells cells = BoardCells::fnPuzzle());
 
   // Builds the pieces of GameConfig::stage_quiz and starts the reveal; every board overrides it.
   virtual void fnCreateQuestion() {}
@@ -70,11 +72,12 @@ class ModeBase : public rt::Container, public rt::Owner {
 
   // A position (h, v) in half-steps from the board start.
   rt::Point fnHalfStep(int h, int v) const;
-  // Takes the current record and its arrays; empties the blank cells and the reveal list.
+  // Takes the current record and its arrays, and the blank flags the board's cells give for it;
+  // empties the blank cells and the reveal list.
   void fnBeginQuestion();
   // Digit cell i of the record at `at`: mapped, listened to when blank, given its home position and
-  // appended to the reveal list. This and the answer helper trace and add nothing for an index the
-  // record does not have.
+  // appended to the reveal list; nothing when the board's cells make no digit cells. This and the
+  // answer helper trace and add nothing for an index the record does not have.
   void fnAddNumberCube(int i, rt::Point at);
   // A glyph of the code (an equals sign: 5 after a row, 6 under a column) at `at`, appended.
   void fnAddOperator(int nCode, rt::Point at);
@@ -105,7 +108,7 @@ class ModeBase : public rt::Container, public rt::Owner {
   std::span<const int> m_arNumber;
   std::span<const int> m_arOperator;
   std::span<const int> m_arAnswer;
-  std::span<const int> m_arQuestion;
+  std::vector<int> m_arQuestion;  // the board's blank flags, 1 blank and 0 given
   std::vector<std::shared_ptr<NumberCubeBase>> m_arCube;
   std::vector<int> m_arPlayerAns;
   std::shared_ptr<ShowCubeAni> m_coShowAni;
@@ -113,6 +116,9 @@ class ModeBase : public rt::Container, public rt::Owner {
   KyHashMap<int, std::shared_ptr<NumberCubeBase>> m_hashCube;
 
  private:
+  BoardCells m_cells;
+  bool m_bDigitCells = true;  // false: the board's cells make no digit cells for this record
+
   void fnCubeSelectEventHandler(const std::shared_ptr<NumberCubeBase>& cube);
   void fnRaise(const char* detail);
 };

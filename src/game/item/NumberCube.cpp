@@ -1,6 +1,7 @@
 #include "item/NumberCube.h"
 
 #include <cstdlib>
+#include <utility>
 #include <variant>
 
 #include "GameConfig.h"
@@ -31,15 +32,21 @@ bool isDigit(int n) { return n >= 1 && n <= 9; }
 }  // namespace
 
 NumberCube::NumberCube(int nIndex, int nValue, bool bAnswer, bool bUseQuestion)
-    : m_mcCube(rt::ClipLibrary::instance().make("QX_Game_Cube")), m_nCorrectAns(nValue) {
+    : NumberCube(nIndex, nValue, bAnswer, bUseQuestion, fnSaveId(nIndex, bUseQuestion)) {}
+
+std::string NumberCube::fnSaveId(int nIndex, bool bUseQuestion) {
+  if (const auto& quiz = GameConfig::stage_quiz)
+    return "cube_" + std::to_string(quiz->nMode()) + "_" + std::to_string(quiz->nIndex()) + "_" + std::to_string(nIndex);
+  if (bUseQuestion) rt::tracef("NumberCube: no current record, so blank cell ", nIndex, " keeps nothing");
+  return {};
+}
+
+NumberCube::NumberCube(int nIndex, int nValue, bool bAnswer, bool bUseQuestion, std::string strCubeSaveId)
+    : m_mcCube(rt::ClipLibrary::instance().make("QX_Game_Cube")),
+      m_nCorrectAns(nValue),
+      m_strCubeSaveId(std::move(strCubeSaveId)) {
   addChild(m_mcCube);
   m_nCubeIndex = nIndex;
-  if (const auto& quiz = GameConfig::stage_quiz) {
-    m_strCubeSaveId = "cube_" + std::to_string(quiz->nMode()) + "_" + std::to_string(quiz->nIndex()) + "_" +
-                      std::to_string(nIndex);
-  } else if (bUseQuestion) {
-    rt::tracef("NumberCube: no current record, so blank cell ", nIndex, " keeps nothing");
-  }
   if (bAnswer) m_mcCube->gotoAndStop(nValue <= -10 ? kFrameWideAnswer : kFrameAnswer);
 
   if (!bUseQuestion) {

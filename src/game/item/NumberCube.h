@@ -25,7 +25,13 @@ class NumberCube : public NumberCubeBase, public rt::Owner {
   void fnDisSelectCube() override;
   void fnGamePass() override;
 
+ protected:
+  // A cell that keeps its state under `strCubeSaveId`, or nowhere when it is empty: then a blank cell
+  // starts empty and no operation touches the store.
+  NumberCube(int nIndex, int nValue, bool bAnswer, bool bUseQuestion, std::string strCubeSaveId);
+
  private:
+  static std::string fnSaveId(int nIndex, bool bUseQuestion);
   void fnTapHandler(rt::Event& e);
   void fnRestore();
   void fnShowLayer(const rt::Node* shown);
@@ -40,5 +46,5 @@ class NumberCube : public NumberCubeBase, public rt::Owner {
   std::shared_ptr<NumberMemoSmall> m_coNumberMemo;  // blank cells: the pencil marks
   std::shared_ptr<rt::Clip> m_mcNumberHint;      // blank cells, once hinted: the solution digit
   int m_nCorrectAns = 0;
-  std::string m_strCubeSaveId;                   // "" when no record was set
+  std::string m_strCubeSaveId;                   // "": keeps nothing (no record, or a cell that keeps no state)
 };

@@ -17,6 +17,7 @@
 #include "orvenda/util/LocalSaver.h"
 #include "runtime/audio/SilentAudio.h"
 #include "support/ManualTime.h"
+#include "support/QuizRecords.h"
 #include "support/TraceCapture.h"
 #include "ui/mode/ModeEasy.h"
 #include "ui/mode/ModeExpert.h"
@@ -88,13 +89,7 @@ class BoardsFixture : public ::testing::Test {
   void TearDown() override { GameConfig::stage_quiz = nullptr; }
 
   // Every record of a committed quiz set, by stage index from 1.
-  static std::vector<std::shared_ptr<const Quiz>> records(std::string_view set) {
-    int count = 0;
-    QuizDB::fnGetInstance().fnQuizJSONDecode(set, [&](int n) { count = n; });
-    std::vector<std::shared_ptr<const Quiz>> out;
-    for (int i = 1; i <= count; ++i) out.push_back(QuizDB::fnGetInstance().fnGetQuiz(i));
-    return out;
-  }
+  static std::vector<std::shared_ptr<const Quiz>> records(std::string_view set) { return quizRecords(set); }
 
   // Enters `digits` (one per blank cell, by index) through the hint walk, which visits the blank
   // cells in index order.

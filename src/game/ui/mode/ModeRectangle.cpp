@@ -1,4 +1,7 @@
 #include "ui/mode/ModeRectangle.h"
 
-ModeRectangle::ModeRectangle(int width, int height)
-    : ModeShapeBase(BoardShape::fnRectangle(width, height), EquationTable::fnRectangle(width, height)) {}
+#include <utility>
+
+ModeRectangle::ModeRectangle(int width, int height, BoardCells cells)
+    : ModeShapeBase(BoardShape::fnRectangle(width, height), EquationTable::fnRectangle(width, height),
+                    std::move(cells)) {}

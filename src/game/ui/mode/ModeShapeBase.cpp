@@ -2,8 +2,9 @@
 
 #include <utility>
 
-ModeShapeBase::ModeShapeBase(BoardShape shape, EquationTable table)
-    : m_shape(std::move(shape)), m_table(std::move(table)) {
+ModeShapeBase::ModeShapeBase(BoardShape shape, EquationTable table, BoardCells cells)
+    : ModeBase(std::move(cells)),
+      m_shape(std::move(shape)), m_table(std::move(table)) {
   m_nStartX = m_shape.fnStartX();
   m_nStartY = m_shape.fnStartY();
   ModeShapeBase::fnCreateQuestion();

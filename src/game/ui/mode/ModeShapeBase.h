@@ -7,8 +7,9 @@
 
 class ModeShapeBase : public ModeBase {
  public:
-  // Takes the shape's board start and builds the board of GameConfig::stage_quiz, which must be set.
-  ModeShapeBase(BoardShape shape, EquationTable table);
+  // Takes the shape's board start and builds the board of GameConfig::stage_quiz, which must be set,
+  // with the number cells `cells` makes.
+  ModeShapeBase(BoardShape shape, EquationTable table, BoardCells cells = BoardCells::fnPuzzle());
 
   // Digit cells by index, operator glyphs by slot, the shape's equals glyphs, answer cells by index,
   // each appended to the reveal list, which is then handed to the reveal.

@@ -1,0 +1,3 @@
+#include "ui/mode/ModeTournamentNormal.h"
+
+ModeTournamentNormal::ModeTournamentNormal(const TournamentRunCounts* counts) : ModeTournamentBase(3, 2, 1, counts) {}
