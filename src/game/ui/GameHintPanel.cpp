@@ -1,0 +1,53 @@
+#include "ui/GameHintPanel.h"
+
+#include "base/KyDisableTextField.h"
+#include "base/UIShowHideAnimation.h"
+#include "event/QXEvent.h"
+#include "handler/KVRSoundHandler.h"
+#include "lib/LanguageLayer.h"
+#include "runtime/clip/ClipLibrary.h"
+#include "runtime/input/PointerEvent.h"
+#include "runtime/trace/Trace.h"
+
+GameHintPanel::GameHintPanel() : m_mc(rt::ClipLibrary::instance().make("QX_Hint_Panel")) {
+  m_mc->setX(kBubbleX);
+  m_mc->setY(kBubbleY);
+  addChild(m_mc);
+  LanguageLayer::fnShowLayer(*m_mc, LanguageLayer::fnLayer());
+  m_btnNo = m_mc->childAs<rt::Clip>("btn_no");
+  m_btnYes = m_mc->childAs<rt::Clip>("btn_yes");
+  if (!m_btnNo || !m_btnYes) rt::trace("GameHintPanel: QX_Hint_Panel lacks btn_no or btn_yes; that answer cannot be given");
+  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnNo);
+  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnYes);
+  setVisible(false);
+}
+
+void GameHintPanel::fnShowPanel() {
+  setVisible(true);
+  UIShowHideAnimation::fnTweenShow(m_mc);
+  if (m_btnNo) m_btnNo->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &GameHintPanel::fnClickNo));
+  if (m_btnYes)
+    m_btnYes->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &GameHintPanel::fnClickYes));
+}
+
+void GameHintPanel::fnClickNo(rt::Event&) {
+  fnClose();
+  KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
+}
+
+void GameHintPanel::fnClickYes(rt::Event&) {
+  fnClose();
+  KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
+  QXEvent yes(QXEvent::QX_EVENT, QXEvent::QX_HINT_YES_EVENT);
+  dispatchEvent(yes);
+}
+
+void GameHintPanel::fnClose() {
+  UIShowHideAnimation::fnTweenHide(m_mc, rt::Handler<>(this, &GameHintPanel::fnTweenHideComplete));
+  if (m_btnNo)
+    m_btnNo->removeEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &GameHintPanel::fnClickNo));
+  if (m_btnYes)
+    m_btnYes->removeEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &GameHintPanel::fnClickYes));
+}
+
+void GameHintPanel::fnTweenHideComplete() { setVisible(false); }
