@@ -1,0 +1,57 @@
+#include "ui/RatePanel.h"
+
+#include <variant>
+
+#include "Enum/EnumLocalSave.h"
+#include "GameConfig.h"
+#include "base/KyDisableTextField.h"
+#include "lib/LanguageLayer.h"
+#include "orvenda/util/LocalSaver.h"
+#include "orvenda/util/Rating.h"
+#include "runtime/clip/ClipLibrary.h"
+#include "runtime/input/PointerEvent.h"
+#include "runtime/trace/Trace.h"
+
+RatePanel::RatePanel() : m_mc(rt::ClipLibrary::instance().make("QX_Rate_Panel")) {
+  addChild(m_mc);
+  LanguageLayer::fnShowLayer(*m_mc, LanguageLayer::fnLayer());
+  m_btnWait = m_mc->childAs<rt::Clip>("btn_wait");
+  m_btnYes = m_mc->childAs<rt::Clip>("btn_yes");
+  if (!m_btnWait || !m_btnYes) rt::trace("RatePanel: QX_Rate_Panel lacks btn_wait or btn_yes; that answer cannot be given");
+  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnWait);
+  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnYes);
+  setVisible(false);
+}
+
+void RatePanel::fnShowPanel() {
+  LocalSaver& saver = LocalSaver::instance();
+  const rt::StoredValue rated = saver.getValue(EnumLocalSave::APP_RATE);
+  if (!rated) {
+    saver.save(EnumLocalSave::APP_RATE, false);
+    return;
+  }
+  if (const bool* b = std::get_if<bool>(&*rated); b && *b) return;
+  const StageRecord& record = GameConfig::stageRecord;
+  const int nSum = record.m_nEasy() + record.m_nNormal() + record.m_nHard() + record.m_nExpert() + record.m_nMaster();
+  if (nSum != kFirstSum && nSum != kSecondSum) return;
+  if (m_btnWait)
+    m_btnWait->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &RatePanel::fnWaitClick));
+  if (m_btnYes) m_btnYes->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &RatePanel::fnYesClick));
+  setVisible(true);
+}
+
+void RatePanel::fnYesClick(rt::Event&) {
+  Rating::openRatePage(GameConfig::APP_ID);
+  fnHide();
+  LocalSaver::instance().save(EnumLocalSave::APP_RATE, true);
+}
+
+void RatePanel::fnWaitClick(rt::Event&) { fnHide(); }
+
+void RatePanel::fnHide() {
+  setVisible(false);
+  if (m_btnWait)
+    m_btnWait->removeEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &RatePanel::fnWaitClick));
+  if (m_btnYes)
+    m_btnYes->removeEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &RatePanel::fnYesClick));
+}
