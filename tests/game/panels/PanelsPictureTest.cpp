@@ -142,4 +142,23 @@ TEST_F(PanelsPictureTest, EveryPanelPaintsInEveryLanguage) {
   EXPECT_TRUE(traces.lines.empty()) << traces.lines.front();
 }
 
+TEST_F(PanelsPictureTest, LooksLikeTheReferencePictures) {
+  struct Reference {
+    const char* picture;
+    const char* language;
+    const char* file;
+  };
+  for (const Reference& r : {Reference{"HowToPlay1", EnumLang::EN, "HowToPlay1_en.png"},
+                             Reference{"GainCoin", EnumLang::TW, "GainCoin_zh-TW.png"}}) {
+    SCOPED_TRACE(r.file);
+    host.stage().removeChildren();
+    fnScreen(r.language);
+    for (const auto& picture : pictures())
+      if (picture.name == r.picture) picture.build(*this);
+    const std::string reference = std::string(KV_TEST_DATA_DIR) + "/panels/" + r.file;
+    EXPECT_LT(differingShare(fnShot(), reference), 0.005) << "compare with " << reference;
+    board->fnDestory();
+  }
+}
+
 }  // namespace
