@@ -4,6 +4,7 @@
 
 #include "PanelsFixture.h"
 #include "button/BtnQuestionMark.h"
+#include "game/boards/BoardsFixture.h"
 #include "runtime/display/Container.h"
 #include "ui/GameHintPanel.h"
 #include "ui/HowToPlayPanel.h"
@@ -49,6 +50,38 @@ TEST_F(StagePanelsTest, HintConfirmationPopsInAndOutAndYesRaisesItsEventOnce) {
   host.advance(50);
   EXPECT_FALSE(panel->visible());
   EXPECT_EQ(bubble->scaleX(), 0);
+}
+
+// Placed at any cell of any board, as the stage screen places it, the bubble stays on the design.
+TEST_F(StagePanelsTest, HintConfirmationStaysOnTheDesignAtEveryCellOfEveryBoard) {
+  for (const BoardKind& kind : boardKinds()) {
+    SCOPED_TRACE(kind.name);
+    int count = 0;
+    QuizDB::fnGetInstance().fnQuizJSONDecode(kind.set, [&](int n) { count = n; });
+    ASSERT_GT(count, 0);
+    const auto first = QuizDB::fnGetInstance().fnGetQuiz(1);
+    // Every cell blank, so the hint walk visits them all.
+    GameConfig::stage_quiz = std::make_shared<Quiz>(1, first->nMode(), first->arNumber(), first->arOperator(),
+                                                    first->arAnswer(), std::vector<int>(first->arQuestion().size(), 1));
+    auto board = place(kind.make());
+    auto panel = place(std::make_shared<GameHintPanel>());
+    auto bubble = StageDriver::find(*panel, "btn_yes")->parent();
+    for (std::size_t i = 0; i < first->arQuestion().size(); ++i) {
+      const auto at = board->fnGetNextHintPosition();
+      ASSERT_TRUE(at);
+      panel->setX(at->x);
+      panel->setY(at->y);
+      panel->fnShowPanel();
+      host.advance(200);
+      const rt::Rect b = bubble->getBounds(&host.stage());
+      EXPECT_GE(b.x, 0) << "cell at " << at->x << ", " << at->y;
+      EXPECT_LE(b.x + b.width, 720) << "cell at " << at->x << ", " << at->y;
+      EXPECT_GE(b.y, 0) << "cell at " << at->x << ", " << at->y;
+    }
+    board->fnDestory();
+    host.stage().removeChildren();
+  }
+  GameConfig::stage_quiz = nullptr;
 }
 
 TEST_F(StagePanelsTest, HintConfirmationNoHidesWithoutAnEventAndAShowAgainPopsInAgain) {
