@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "PanelsFixture.h"
+#include "button/BtnFreeCoin.h"
 #include "button/BtnQuestionMark.h"
 #include "game/boards/BoardsFixture.h"
 #include "runtime/display/Container.h"
+#include "ui/GainCoinPanel.h"
 #include "ui/GameHintPanel.h"
 #include "ui/HowToPlayPanel.h"
 
@@ -185,6 +187,39 @@ TEST_F(StagePanelsTest, TheHowToPlayBackdropSwallowsTapsUntilClosed) {
   host.advance(200);
   driver.tapDesign(190 + 36, 105 + 36);
   EXPECT_EQ(ear.details, std::vector<std::string>{QXEvent::QX_SHOW_HOW_TO_PLAY});
+}
+
+// Panels released in the middle of their pops, with a closing or a reward window pending: nothing
+// of theirs runs afterwards (the sanitizer build would catch a call into a released panel).
+TEST_F(StagePanelsTest, APanelReleasedMidAnimationIsNeverCalled) {
+  onDevice();
+  admobClient->m_ready = true;
+  auto hint = place(std::make_shared<GameHintPanel>(), kCellX, kCellY);
+  hint->fnShowPanel();
+  host.advance(200);
+  ASSERT_TRUE(driver.tap("btn_yes"));
+  auto howTo = place(std::make_shared<HowToPlayPanel>());
+  howTo->fnShowPanel();
+  host.advance(200);
+  ASSERT_TRUE(driver.tap("btn_right"));
+  ASSERT_TRUE(driver.tap("btn_close"));
+  const int start = coins();
+  auto coin = place(std::make_shared<GainCoinPanel>(), 360, 0);
+  coin->fnDisplayPanel();
+  ASSERT_TRUE(driver.tap("video_EN"));
+  auto free = place(std::make_shared<BtnFreeCoin>(), 5, 966);
+  free->fnDisplayVideoAvailablePanel();
+  host.advance(200);
+  ASSERT_TRUE(driver.tap("btn_no"));
+  host.advance(50);
+  host.stage().removeChildren();
+  hint.reset();
+  howTo.reset();
+  coin.reset();
+  free.reset();
+  host.advance(80000);
+  host.activate();
+  EXPECT_EQ(coins(), start);  // the get-coins panel's pending reward went with it
 }
 
 }  // namespace
