@@ -1,6 +1,7 @@
 #include "button/BtnFreeCoin.h"
 
 #include "base/KyDisableTextField.h"
+#include "base/KyPanelButton.h"
 #include "base/UIShowHideAnimation.h"
 #include "handler/KVRSoundHandler.h"
 #include "lib/LanguageLayer.h"
@@ -8,7 +9,6 @@
 #include "orvenda/util/DeviceUtil.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/input/PointerEvent.h"
-#include "runtime/trace/Trace.h"
 
 BtnFreeCoin::BtnFreeCoin() {
   rt::ClipLibrary& clips = rt::ClipLibrary::instance();
@@ -20,9 +20,10 @@ BtnFreeCoin::BtnFreeCoin() {
   m_mcFace->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &BtnFreeCoin::fnFaceClick));
   fnPlacePrompt(m_mcWatchVideo, kWatchVideoY);
   fnPlacePrompt(m_mcNoVideo, kNoVideoY);
-  fnListen(m_mcWatchVideo, "btn_no", &BtnFreeCoin::fnWatchNoClick);
-  fnListen(m_mcWatchVideo, "btn_yes", &BtnFreeCoin::fnWatchYesClick);
-  fnListen(m_mcNoVideo, "btn_ok", &BtnFreeCoin::fnNoVideoOkClick);
+  KyPanelButton::fnWire(*m_mcWatchVideo, "btn_no", "BtnFreeCoin", rt::Handler<rt::Event&>(this, &BtnFreeCoin::fnWatchNoClick));
+  KyPanelButton::fnWire(*m_mcWatchVideo, "btn_yes", "BtnFreeCoin",
+                        rt::Handler<rt::Event&>(this, &BtnFreeCoin::fnWatchYesClick));
+  KyPanelButton::fnWire(*m_mcNoVideo, "btn_ok", "BtnFreeCoin", rt::Handler<rt::Event&>(this, &BtnFreeCoin::fnNoVideoOkClick));
 
   AdmobController& admob = AdmobController::instance();
   admob.addEventListener(AdmobController::VIDEO_WATCH_COMPLETE,
@@ -37,17 +38,6 @@ void BtnFreeCoin::fnPlacePrompt(const std::shared_ptr<rt::Clip>& prompt, double 
   prompt->setY(y);
   prompt->setVisible(false);
   addChild(prompt);
-}
-
-void BtnFreeCoin::fnListen(const std::shared_ptr<rt::Clip>& prompt, const char* strButton,
-                           void (BtnFreeCoin::*fn)(rt::Event&)) {
-  auto button = prompt->childAs<rt::Clip>(strButton);
-  if (!button) {
-    rt::tracef("BtnFreeCoin: a prompt lacks ", strButton, "; that answer cannot be given");
-    return;
-  }
-  KyDisableTextField::fnSetButtonAndDisableAllTextField(button);
-  button->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, fn));
 }
 
 void BtnFreeCoin::fnFaceClick(rt::Event&) { fnDisplayVideoAvailablePanel(); }

@@ -36,8 +36,6 @@ class BtnFreeCoin : public rt::Container, public rt::Owner {
   // makes the reward pending or drops it).
   void fnVideoWatchComplete(rt::Event& e);
   void fnVideoWatchNotComplete(rt::Event& e);
-  // Wires a prompt's named button and listens for its taps; traced when the prompt lacks it.
-  void fnListen(const std::shared_ptr<rt::Clip>& prompt, const char* strButton, void (BtnFreeCoin::*fn)(rt::Event&));
   // Makes the prompt one of the button's children above its face, hidden, centred at half its own
   // width and at y, on the device language's layer.
   void fnPlacePrompt(const std::shared_ptr<rt::Clip>& prompt, double y);

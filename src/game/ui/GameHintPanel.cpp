@@ -1,24 +1,20 @@
 #include "ui/GameHintPanel.h"
 
-#include "base/KyDisableTextField.h"
+#include "base/KyPanelButton.h"
 #include "base/UIShowHideAnimation.h"
 #include "event/QXEvent.h"
 #include "handler/KVRSoundHandler.h"
 #include "lib/LanguageLayer.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/input/PointerEvent.h"
-#include "runtime/trace/Trace.h"
 
 GameHintPanel::GameHintPanel() : m_mc(rt::ClipLibrary::instance().make("QX_Hint_Panel")) {
   m_mc->setX(kBubbleX);
   m_mc->setY(kBubbleY);
   addChild(m_mc);
   LanguageLayer::fnShowLayer(*m_mc, LanguageLayer::fnLayer());
-  m_btnNo = m_mc->childAs<rt::Clip>("btn_no");
-  m_btnYes = m_mc->childAs<rt::Clip>("btn_yes");
-  if (!m_btnNo || !m_btnYes) rt::trace("GameHintPanel: QX_Hint_Panel lacks btn_no or btn_yes; that answer cannot be given");
-  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnNo);
-  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnYes);
+  m_btnNo = KyPanelButton::fnWire(*m_mc, "btn_no", "GameHintPanel");
+  m_btnYes = KyPanelButton::fnWire(*m_mc, "btn_yes", "GameHintPanel");
   setVisible(false);
 }
 

@@ -1,12 +1,10 @@
 #include "ui/HowToPlayPanel.h"
 
-#include "base/KyDisableTextField.h"
+#include "base/KyPanelButton.h"
 #include "base/UIShowHideAnimation.h"
 #include "handler/KVRSoundHandler.h"
 #include "lib/LanguageLayer.h"
 #include "runtime/clip/ClipLibrary.h"
-#include "runtime/input/PointerEvent.h"
-#include "runtime/trace/Trace.h"
 #include "runtime/tween/Tween.h"
 
 HowToPlayPanel::HowToPlayPanel() {
@@ -24,20 +22,12 @@ HowToPlayPanel::HowToPlayPanel() {
   addChild(m_mcHowToPlay01);
   addChild(m_mcHowToPlay02);
   m_mcHowToPlay02->setVisible(false);
-  fnListen(m_mcHowToPlay01, "btn_right", &HowToPlayPanel::fnRightArrowClick);
-  fnListen(m_mcHowToPlay02, "btn_left", &HowToPlayPanel::fnLeftcArrowClick);
-  fnListen(m_mcHowToPlay02, "btn_close", &HowToPlayPanel::fnCloseClick);
-}
-
-void HowToPlayPanel::fnListen(const std::shared_ptr<rt::Clip>& page, const char* strButton,
-                              void (HowToPlayPanel::*fn)(rt::Event&)) {
-  auto button = page->childAs<rt::Clip>(strButton);
-  if (!button) {
-    rt::tracef("HowToPlayPanel: a page lacks ", strButton, "; that way through the pages is missing");
-    return;
-  }
-  KyDisableTextField::fnSetButtonAndDisableAllTextField(button);
-  button->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, fn));
+  KyPanelButton::fnWire(*m_mcHowToPlay01, "btn_right", "HowToPlayPanel",
+                        rt::Handler<rt::Event&>(this, &HowToPlayPanel::fnRightArrowClick));
+  KyPanelButton::fnWire(*m_mcHowToPlay02, "btn_left", "HowToPlayPanel",
+                        rt::Handler<rt::Event&>(this, &HowToPlayPanel::fnLeftcArrowClick));
+  KyPanelButton::fnWire(*m_mcHowToPlay02, "btn_close", "HowToPlayPanel",
+                        rt::Handler<rt::Event&>(this, &HowToPlayPanel::fnCloseClick));
 }
 
 void HowToPlayPanel::fnShowPanel() {

@@ -21,8 +21,6 @@ class HowToPlayPanel : public rt::Container, public rt::Owner {
   void fnLeftcArrowClick(rt::Event& e);
   void fnCloseClick(rt::Event& e);
   void fnTweenHideComplete();
-  // Wires the page's named button and listens for its taps.
-  void fnListen(const std::shared_ptr<rt::Clip>& page, const char* strButton, void (HowToPlayPanel::*fn)(rt::Event&));
 
   std::shared_ptr<rt::Clip> m_mcMask;
   std::shared_ptr<rt::Clip> m_mcHowToPlay01;

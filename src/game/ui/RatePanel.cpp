@@ -4,22 +4,18 @@
 
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
-#include "base/KyDisableTextField.h"
+#include "base/KyPanelButton.h"
 #include "lib/LanguageLayer.h"
 #include "orvenda/util/LocalSaver.h"
 #include "orvenda/util/Rating.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/input/PointerEvent.h"
-#include "runtime/trace/Trace.h"
 
 RatePanel::RatePanel() : m_mc(rt::ClipLibrary::instance().make("QX_Rate_Panel")) {
   addChild(m_mc);
   LanguageLayer::fnShowLayer(*m_mc, LanguageLayer::fnLayer());
-  m_btnWait = m_mc->childAs<rt::Clip>("btn_wait");
-  m_btnYes = m_mc->childAs<rt::Clip>("btn_yes");
-  if (!m_btnWait || !m_btnYes) rt::trace("RatePanel: QX_Rate_Panel lacks btn_wait or btn_yes; that answer cannot be given");
-  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnWait);
-  KyDisableTextField::fnSetButtonAndDisableAllTextField(m_btnYes);
+  m_btnWait = KyPanelButton::fnWire(*m_mc, "btn_wait", "RatePanel");
+  m_btnYes = KyPanelButton::fnWire(*m_mc, "btn_yes", "RatePanel");
   setVisible(false);
 }
 

@@ -18,6 +18,20 @@ class BtnFreeCoinTest : public PanelsFixture {
     return button;
   }
   void fnTapFace() { driver.tapDesign(5 + 45, 966 + 45); }
+  // On a phone with a video ready; the app's activations reach the button.
+  std::shared_ptr<BtnFreeCoin> fnButtonWithAVideoReady() {
+    onDevice();
+    admobClient->m_ready = true;
+    auto button = fnButton();
+    forwardActivation([button] { button->fnActiveApplication(); });
+    return button;
+  }
+  // The offer opened by a tap on the face and accepted.
+  void fnAcceptOffer() {
+    fnTapFace();
+    host.advance(200);
+    ASSERT_TRUE(driver.tap("btn_yes"));
+  }
   std::size_t loads() const { return admobClient->m_loads.size(); }
 
   rt::Container* watch = nullptr;
@@ -87,9 +101,7 @@ TEST_F(BtnFreeCoinTest, OnAPhoneWithAReadyVideoYesShowsItAndNoOnlyCloses) {
   EXPECT_EQ(admobClient->m_shown, 0);
   EXPECT_TRUE(events().empty());
 
-  fnTapFace();
-  host.advance(200);
-  ASSERT_TRUE(driver.tap("btn_yes"));
+  fnAcceptOffer();
   EXPECT_FALSE(watch->visible());  // at once
   EXPECT_EQ(admobClient->m_shown, 1);
   EXPECT_EQ(events(), std::vector<std::string>{"Click|Get Coin|Reward Video|"});
@@ -137,14 +149,9 @@ TEST_F(BtnFreeCoinTest, EachPromptShowsTheLayerOfTheDeviceLanguage) {
 
 // The client's outcome notices, were they ever raised, would make the reward pending or drop it.
 TEST_F(BtnFreeCoinTest, TheVideoOutcomeNoticesGateTheRewardUntilTeardown) {
-  onDevice();
-  admobClient->m_ready = true;
-  auto button = fnButton();
-  ActivationForwarder forward(host.stage(), [&] { button->fnActiveApplication(); });
+  auto button = fnButtonWithAVideoReady();
   const int start = coins();
-  fnTapFace();
-  host.advance(200);
-  ASSERT_TRUE(driver.tap("btn_yes"));
+  fnAcceptOffer();
   rt::Event notComplete(AdmobController::VIDEO_WATCH_NOT_COMPLETE);
   AdmobController::instance().dispatchEvent(notComplete);
   host.activate();
@@ -161,14 +168,9 @@ TEST_F(BtnFreeCoinTest, TheVideoOutcomeNoticesGateTheRewardUntilTeardown) {
 
 // Teardown from any state: a pending reward is never paid, and the button answers no tap.
 TEST_F(BtnFreeCoinTest, TeardownDiscardsAPendingRewardAndEndsEveryListener) {
-  onDevice();
-  admobClient->m_ready = true;
-  auto button = fnButton();
-  ActivationForwarder forward(host.stage(), [&] { button->fnActiveApplication(); });
+  auto button = fnButtonWithAVideoReady();
   const int start = coins();
-  fnTapFace();
-  host.advance(200);
-  ASSERT_TRUE(driver.tap("btn_yes"));
+  fnAcceptOffer();
   admobClient->m_ready = true;
   fnTapFace();  // the next offer is open and popping in
   button->fnDestory();

@@ -33,7 +33,7 @@ TEST_F(GainCoinPanelTest, OffAPhoneTheVideoButtonDoesNothing) {
   EXPECT_TRUE(vungleClient->m_plays.empty());
   EXPECT_TRUE(analytics->m_hits.empty());
   EXPECT_TRUE(audio->plays().empty());
-  ActivationForwarder forward(host.stage(), [&] { panel->fnActiveApplication(); });
+  forwardActivation([&] { panel->fnActiveApplication(); });
   const int start = coins();
   host.deactivate();
   host.advance(30000);
@@ -60,7 +60,7 @@ TEST_F(GainCoinPanelTest, AFailedPlayStillLeavesTheRewardPending) {
   onDevice();
   vungleClient->m_failPlay = true;
   auto panel = fnPanel();
-  ActivationForwarder forward(host.stage(), [&] { panel->fnActiveApplication(); });
+  forwardActivation([&] { panel->fnActiveApplication(); });
   const int start = coins();
   panel->fnDisplayPanel();
   ASSERT_TRUE(driver.tap("video_EN"));
@@ -98,7 +98,8 @@ TEST_F(GainCoinPanelTest, ChineseDevicesGetTheChineseLayers) {
 TEST_F(GainCoinPanelTest, ItsBackdropSwallowsTapsOnTheWholeScreen) {
   host.resize(1440, 1280);  // 360 design units of free space on each side
   auto help = place(std::make_shared<BtnQuestionMark>(), 190 + 360, 105);
-  QXEar ear(*help);
+  BoardEvents ear;
+  ear.listen(*help);
   auto panel = place(std::make_shared<GainCoinPanel>(), 360 + 360, 0);
   panel->fnDisplayPanel();
   // The help button's middle, and the screen's far corners, outside the 720-unit design.

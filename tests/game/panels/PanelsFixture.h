@@ -14,6 +14,7 @@
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
 #include "event/QXEvent.h"
+#include "game/boards/BoardsFixture.h"
 #include "orvenda/util/AdmobController.h"
 #include "orvenda/util/LocalSaver.h"
 #include "orvenda/util/Rating.h"
@@ -31,6 +32,7 @@
 #include "support/TraceCapture.h"
 
 // Plays the section host's part in the life cycle: each activation of the app reaches `fn`.
+// (Board events are heard with BoardEvents of the boards' fixture.)
 class ActivationForwarder : public rt::Owner {
  public:
   ActivationForwarder(rt::Stage& stage, std::function<void()> fn) : m_fn(std::move(fn)) {
@@ -40,18 +42,6 @@ class ActivationForwarder : public rt::Owner {
  private:
   void onActivate(rt::Event&) { m_fn(); }
   std::function<void()> m_fn;
-};
-
-// Hears the "QX_EVENT" details raised on what it listens on.
-class QXEar : public rt::Owner {
- public:
-  explicit QXEar(rt::EventDispatcher& on) {
-    on.addEventListener(QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &QXEar::onEvent));
-  }
-  std::vector<std::string> details;
-
- private:
-  void onEvent(rt::Event& e) { details.push_back(static_cast<QXEvent&>(e).detail()); }
 };
 
 class PanelsFixture : public ::testing::Test {
@@ -98,6 +88,10 @@ class PanelsFixture : public ::testing::Test {
     }
     return out;
   }
+  // From here on, each activation of the app reaches `fn`, as the section host passes it on.
+  void forwardActivation(std::function<void()> fn) {
+    forwarders.push_back(std::make_unique<ActivationForwarder>(host.stage(), std::move(fn)));
+  }
   // A panel added to the stage at (x, y).
   template <class T>
   std::shared_ptr<T> place(std::shared_ptr<T> node, double x = 0, double y = 0) {
@@ -115,4 +109,5 @@ class PanelsFixture : public ::testing::Test {
   std::shared_ptr<rt::DeviceDouble> device = std::make_shared<rt::DeviceDouble>();
   std::shared_ptr<rt::RewardedVideoDouble> admobClient = std::make_shared<rt::RewardedVideoDouble>();
   std::shared_ptr<rt::IncentivizedVideoDouble> vungleClient = std::make_shared<rt::IncentivizedVideoDouble>();
+  std::vector<std::unique_ptr<ActivationForwarder>> forwarders;
 };

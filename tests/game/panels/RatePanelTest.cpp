@@ -100,7 +100,8 @@ TEST_F(RatePanelTest, YesOpensThisAppsStorePageAndThePromptNeverComesBack) {
 // The prompt covers the screen: a tap beside its dialog reaches nothing below.
 TEST_F(RatePanelTest, WhileShownItsCoverTakesTheTapsMeantForTheScreenBelow) {
   auto help = place(std::make_shared<BtnQuestionMark>(), 190, 105);
-  QXEar ear(*help);
+  BoardEvents ear;
+  ear.listen(*help);
   LocalSaver::instance().save(EnumLocalSave::APP_RATE, false);
   fnSetRecords(16);
   auto prompt = fnPrompt();

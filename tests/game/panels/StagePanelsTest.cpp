@@ -20,7 +20,8 @@ constexpr double kCellX = 290, kCellY = 610;
 
 TEST_F(StagePanelsTest, HintConfirmationPopsInAndOutAndYesRaisesItsEventOnce) {
   auto panel = place(std::make_shared<GameHintPanel>(), kCellX, kCellY);
-  QXEar ear(*panel);
+  BoardEvents ear;
+  ear.listen(*panel);
   auto bubble = StageDriver::find(*panel, "btn_yes")->parent();
   EXPECT_FALSE(panel->visible());
   EXPECT_EQ(bubble->x(), GameHintPanel::kBubbleX);
@@ -88,7 +89,8 @@ TEST_F(StagePanelsTest, HintConfirmationStaysOnTheDesignAtEveryCellOfEveryBoard)
 
 TEST_F(StagePanelsTest, HintConfirmationNoHidesWithoutAnEventAndAShowAgainPopsInAgain) {
   auto panel = place(std::make_shared<GameHintPanel>(), kCellX, kCellY);
-  QXEar ear(*panel);
+  BoardEvents ear;
+  ear.listen(*panel);
   auto bubble = StageDriver::find(*panel, "btn_no")->parent();
   panel->fnShowPanel();
   host.advance(200);
@@ -162,8 +164,10 @@ TEST_F(StagePanelsTest, TheHelpButtonRaisesItsEventOnItselfOnly) {
   button->setX(190);
   button->setY(105);
   holder->addChild(button);
-  QXEar ear(*button);
-  QXEar above(*holder);
+  BoardEvents ear;
+  ear.listen(*button);
+  BoardEvents above;
+  above.listen(*holder);
   driver.tapDesign(190 + 36, 105 + 36);
   EXPECT_EQ(ear.details, std::vector<std::string>{QXEvent::QX_SHOW_HOW_TO_PLAY});
   EXPECT_TRUE(above.details.empty());
@@ -174,7 +178,8 @@ TEST_F(StagePanelsTest, TheHelpButtonRaisesItsEventOnItselfOnly) {
 // help button in the top row; once it is closed the button answers again.
 TEST_F(StagePanelsTest, TheHowToPlayBackdropSwallowsTapsUntilClosed) {
   auto button = place(std::make_shared<BtnQuestionMark>(), 190, 105);
-  QXEar ear(*button);
+  BoardEvents ear;
+  ear.listen(*button);
   auto panel = place(std::make_shared<HowToPlayPanel>());
   panel->fnShowPanel();
   host.advance(200);
