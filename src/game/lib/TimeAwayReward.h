@@ -1,9 +1,10 @@
 #pragma once
 // The time-away reward of the video offers: launching a video makes a reward pending and opens a
 // one-shot window of 70000 ms; the next activation of the app pays it, 20 coins while the window
-// is open and 200 once it has run out, whatever became of the video. Each launch pays at most once;
-// a launch while a reward is pending restarts the window. A reward still pending when its owner is
-// torn down or discarded is never paid.
+// is open and 200 once it has run out. The rule does not learn how the video ended (only an owner
+// told so by its ad client may set or drop the reward). Each launch pays at most once; a launch
+// while a reward is pending restarts the window. A reward still pending when its owner is torn
+// down or discarded is never paid.
 #include <memory>
 
 #include "runtime/analytics/AnalyticsTracker.h"
