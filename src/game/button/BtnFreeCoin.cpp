@@ -33,7 +33,7 @@ BtnFreeCoin::BtnFreeCoin() {
 }
 
 void BtnFreeCoin::fnPlacePrompt(const std::shared_ptr<rt::Clip>& prompt, double y) {
-  LanguageLayer::fnShowLayer(*prompt, LanguageLayer::fnLayerOfThree());
+  LanguageLayer::fnShow(*prompt);
   prompt->setX(prompt->width() / 2);
   prompt->setY(y);
   prompt->setVisible(false);

@@ -12,7 +12,7 @@ GameHintPanel::GameHintPanel() : m_mc(rt::ClipLibrary::instance().make("QX_Hint_
   m_mc->setX(kBubbleX);
   m_mc->setY(kBubbleY);
   addChild(m_mc);
-  LanguageLayer::fnShowLayer(*m_mc, LanguageLayer::fnLayer());
+  LanguageLayer::fnShow(*m_mc);
   m_btnNo = KyPanelButton::fnWire(*m_mc, "btn_no", "GameHintPanel");
   m_btnYes = KyPanelButton::fnWire(*m_mc, "btn_yes", "GameHintPanel");
   setVisible(false);

@@ -16,7 +16,7 @@ HowToPlayPanel::HowToPlayPanel() {
   for (const auto& page : {m_mcHowToPlay01, m_mcHowToPlay02}) {
     page->setX(360);
     page->setY(640);
-    LanguageLayer::fnShowLayer(*page, LanguageLayer::fnLayer());
+    LanguageLayer::fnShowDeep(*page);
   }
   addChild(m_mcMask);
   addChild(m_mcHowToPlay01);

@@ -13,7 +13,7 @@
 
 RatePanel::RatePanel() : m_mc(rt::ClipLibrary::instance().make("QX_Rate_Panel")) {
   addChild(m_mc);
-  LanguageLayer::fnShowLayer(*m_mc, LanguageLayer::fnLayer());
+  LanguageLayer::fnShowDeep(*m_mc);
   m_btnWait = KyPanelButton::fnWire(*m_mc, "btn_wait", "RatePanel");
   m_btnYes = KyPanelButton::fnWire(*m_mc, "btn_yes", "RatePanel");
   setVisible(false);

@@ -17,7 +17,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
-#include "support/PictureCompare.h"
+#include "support/PictureDiff.h"
 #include "ui/GainCoinPanel.h"
 #include "ui/GameHintPanel.h"
 #include "ui/HowToPlayPanel.h"
@@ -156,7 +156,7 @@ TEST_F(PanelsPictureTest, LooksLikeTheReferencePictures) {
     for (const auto& picture : pictures())
       if (picture.name == r.picture) picture.build(*this);
     const std::string reference = std::string(KV_TEST_DATA_DIR) + "/panels/" + r.file;
-    EXPECT_LT(differingShare(fnShot(), reference), 0.005) << "compare with " << reference;
+    EXPECT_LT(PictureDiff::differingShare(fnShot(), reference), 0.005) << "compare with " << reference;
     board->fnDestory();
   }
 }
