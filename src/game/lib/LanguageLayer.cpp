@@ -13,6 +13,11 @@ constexpr const char* kSimplified = "CH";
 
 }  // namespace
 
+bool LanguageLayer::fnIsChinese() {
+  const std::string& lang = GameConfig::device_Language;
+  return lang == EnumLang::TW || lang == EnumLang::CH || lang == EnumLang::HK;
+}
+
 void LanguageLayer::fnShow(const rt::Container& mc) {
   const std::string& lang = GameConfig::device_Language;
   const bool bTW = lang == EnumLang::TW;
@@ -27,4 +32,10 @@ void LanguageLayer::fnShow(const rt::Container& mc) {
     const std::string& name = child->name();
     if (name == kEnglish || name == kTraditional || name == kSimplified) child->setVisible(name == shown);
   }
+}
+
+void LanguageLayer::fnShowDeep(const rt::Container& mc) {
+  fnShow(mc);
+  for (const auto& child : mc.children())
+    if (auto* sub = dynamic_cast<const rt::Container*>(child.get())) fnShowDeep(*sub);
 }

@@ -9,7 +9,12 @@ class LanguageLayer {
  public:
   LanguageLayer() = delete;
 
+  // Whether the device language is one of the three Chinese codes.
+  static bool fnIsChinese();
   // Shows the chosen layer among the clip's direct children named EN, TW and CH (every child of
   // that name: a clip may split a layer over several texts) and hides the others.
   static void fnShow(const rt::Container& mc);
+  // The same in the clip and in every container below it (captions of the buttons it holds), each
+  // choosing among its own children.
+  static void fnShowDeep(const rt::Container& mc);
 };

@@ -1,0 +1,28 @@
+#pragma once
+// The two-page explanation of the game over a backdrop that takes every tap below it. Page 1's
+// right arrow turns to page 2, page 2's left arrow back; page 2's close button pops the page out
+// and hides the panel. Made visible; its owner hides it until needed.
+#include <memory>
+
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/event/Event.h"
+#include "runtime/event/Owner.h"
+
+class HowToPlayPanel : public rt::Container, public rt::Owner {
+ public:
+  HowToPlayPanel();
+
+  // Visible on page 1, which pops in.
+  void fnShowPanel();
+
+ private:
+  void fnRightArrowClick(rt::Event& e);
+  void fnLeftcArrowClick(rt::Event& e);
+  void fnCloseClick(rt::Event& e);
+  void fnTweenHideComplete();
+
+  std::shared_ptr<rt::Clip> m_mcMask;
+  std::shared_ptr<rt::Clip> m_mcHowToPlay01;
+  std::shared_ptr<rt::Clip> m_mcHowToPlay02;
+};
