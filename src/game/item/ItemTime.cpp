@@ -1,6 +1,6 @@
 #include "item/ItemTime.h"
 
-#include "lib/TimeText.h"
+#include "lib/MinutesSeconds.h"
 #include "runtime/clip/ClipLibrary.h"
 
 namespace {
@@ -14,7 +14,7 @@ void ItemTime::fnTimeSeconds(int value) {
   for (const auto& glyph : m_arGlyph) removeChild(*glyph);
   m_arGlyph.clear();
   double x = kStartX;
-  for (char c : TimeText::fnMinutesSeconds(value)) {
+  for (char c : MinutesSeconds(value).fnText()) {
     const int code = c == ':' ? kSeparatorCode : c - '0';
     auto glyph = rt::ClipLibrary::instance().make("QX_Number_Time");
     glyph->gotoAndStop(code + 1);

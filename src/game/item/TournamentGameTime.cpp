@@ -1,7 +1,7 @@
 #include "item/TournamentGameTime.h"
 
 #include "handler/TournamentStageHandler.h"
-#include "lib/TimeText.h"
+#include "lib/MinutesSeconds.h"
 #include "runtime/clip/ClipLibrary.h"
 
 namespace {
@@ -32,6 +32,7 @@ void TournamentGameTime::fnDisplayAllStageTime() { fnShow(TournamentStageHandler
 void TournamentGameTime::fnDestory() { m_timer.stop(); }
 
 void TournamentGameTime::fnShow(int nSeconds) {
-  m_txt.setText(TimeText::fnMinutesSeconds(nSeconds));
-  m_txt.field()->setX(TimeText::fnShownMinutes(nSeconds) >= 100 ? kWideTextX : kTextX);
+  const MinutesSeconds form(nSeconds);
+  m_txt.setText(form.fnText());
+  m_txt.field()->setX(form.fnIsWide() ? kWideTextX : kTextX);
 }

@@ -5,7 +5,7 @@
 #include "item/ItemTime.h"
 #include "item/TournamentGameTime.h"
 #include "item/TournamentRemainingTime.h"
-#include "lib/TimeText.h"
+#include "lib/MinutesSeconds.h"
 #include "runtime/headless/HeadlessHost.h"
 #include "support/StageDriver.h"
 
@@ -69,7 +69,7 @@ TEST_F(TournamentClockTest, TheRunClockGoesOnFromStageToStage) {
       EXPECT_EQ(clock->m_nTime, cumulative) << "stopped at the pass";
       TournamentGameTime panelClock;
       panelClock.fnDisplayAllStageTime();
-      EXPECT_EQ(text(panelClock), TimeText::fnMinutesSeconds(cumulative));
+      EXPECT_EQ(text(panelClock), MinutesSeconds(cumulative).fnText());
     }
     clock->fnDestory();
     host.stage().removeChild(*clock);
