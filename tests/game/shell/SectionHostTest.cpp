@@ -13,9 +13,9 @@
 #include "orvenda/util/EventManager.h"
 #include "runtime/input/KeyEvent.h"
 
-namespace {
-
 using Lines = std::vector<std::string>;
+
+namespace {
 
 class SectionHostTest : public ShellFixture {};
 
@@ -191,6 +191,40 @@ TEST_F(SectionHostTest, WithoutASectionActivationReachesOnlyTheAudio) {
   host_.activate();
   EXPECT_NE(audio_->musicChannel(), 0u);
   EXPECT_TRUE(journal().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class SectionHostDetailsTest : public ShellFixture {};
+
+TEST_F(SectionHostDetailsTest, OtherDetailsDoNothingExitTearsDownAndShakeMovesTheSectionAndPutsItBack) {
+  fnRegisterAll();
+  fnStart();
+  TestSection* title = TestSection::s_newest;
+  for (const char* detail : {KVRGameEvent::GAME_RETRY_EVENT, KVRGameEvent::GAME_REPLAY_EVENT,
+                             KVRGameEvent::GAME_PAUSE_EVENT, KVRGameEvent::GAME_RESUME_EVENT,
+                             KVRGameEvent::GAME_SKIP_EVENT, "SOMETHING_ELSE"}) {
+    journal().clear();
+    title->fnRaise(detail);
+    EXPECT_EQ(journal(), Lines{"opening#1 raise returned"}) << detail;
+  }
+
+  title->fnRaise(KVRGameEvent::GAME_SHAKE_STAGE_EVENT);
+  host_.advance(15);
+  EXPECT_EQ(title->x(), -20);  // left first
+  host_.advance(15);
+  EXPECT_EQ(title->y(), -20);  // then up
+  host_.advance(200);
+  EXPECT_EQ(title->x(), 0);
+  EXPECT_EQ(title->y(), 0);
+
+  journal().clear();
+  title->fnRaise(KVRGameEvent::GAME_EXIT_EVENT);
+  host_.advance(0);
+  EXPECT_EQ(journal(), (Lines{"opening#1 exit", "opening#1 raise returned", "opening#1 freed"}));
+  EXPECT_EQ(driver_.find("face"), nullptr);  // no other section follows
 }
 
 }  // namespace
