@@ -10,8 +10,11 @@
 #include "conf/musicConfig.h"
 #include "handler/KVRMusicHandler.h"
 #include "handler/KVRSoundHandler.h"
+#include "handler/KVRVoiceHandler.h"
 #include "orvenda/util/EventManager.h"
 #include "runtime/input/KeyEvent.h"
+#include "support/StandInPump.h"
+#include "support/StandInServer.h"
 
 using Lines = std::vector<std::string>;
 
@@ -154,32 +157,49 @@ TEST_F(SectionHostTest, TheStatusControllerAnswersTheBusOnlyUntilTheFirstSwitch)
   EXPECT_EQ(TestSection::s_newest, menu);
 }
 
-TEST_F(SectionHostTest, DeactivationPausesEffectsAndMusicBeforeTheSectionHearsAndActivationResumesThemFirst) {
+TEST_F(SectionHostTest, DeactivationPausesEffectsMusicAndVoiceBeforeTheSectionHearsAndActivationResumesThemFirst) {
+  // A spoken clip from a stand-in server, playing.
+  StandInServer server;
+  server.script("GET", "/hello.ogg", StandInReply{200, "HELLO", "audio/ogg"});
+  server.script("GET", "/voice.xml",
+                StandInReply{200, "<voices><SECTION_OPENING><voice name=\"hello\" url=\"" + server.url("/hello.ogg") +
+                                      "\"/></SECTION_OPENING></voices>",
+                             "text/xml"});
+  KVRVoiceHandler::fnReCreateInstance();
+  KVRVoiceHandler& voice = KVRVoiceHandler::fnGetInstance();
+  voice.fnLoadXMLFile(server.url("/voice.xml"), EnumSection::SECTION_OPENING);
+  ASSERT_TRUE(StandInPump::until([&] { return voice.fnGetVoices() && voice.fnGetVoices()->size() == 1; }));
+
   fnRegister(EnumSection::SECTION_OPENING, "title");
   fnStart();
   KVRMusicHandler::fnGetInstance().fnSelectMusic(musicConfig::GAME_MUSIC, 0.5);
   host_.advance(10);  // the track loads and plays
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
+  const rt::ChannelId effect = audio_->plays().back().id;
+  voice.fnPlayVoice("hello");
+  const rt::ChannelId spoken = audio_->plays().back().id;
   const rt::ChannelId music = audio_->musicChannel();
   ASSERT_NE(music, 0u);
-  const rt::ChannelId effect = audio_->plays().back().id;
   ASSERT_TRUE(audio_->isPlaying(effect));
+  ASSERT_TRUE(audio_->isPlaying(spoken));
 
   journal().clear();
   host_.deactivate();
   EXPECT_FALSE(audio_->isPlaying(music));
   EXPECT_FALSE(audio_->isPlaying(effect));
+  EXPECT_FALSE(audio_->isPlaying(spoken));
   EXPECT_EQ(journal(), Lines{"title#1 deactive"});
 
   audio_->clearPlays();
   journal().clear();
   host_.activate();
-  // The effect resumes, then the music, then the section hears of it.
-  ASSERT_EQ(audio_->plays().size(), 2u);
-  EXPECT_FALSE(audio_->plays()[0].music);
+  // The effect resumes, then the music, then the voice; then the section hears of it.
+  ASSERT_EQ(audio_->plays().size(), 3u);
   EXPECT_EQ(audio_->plays()[0].sound, "button");
   EXPECT_TRUE(audio_->plays()[1].music);
+  EXPECT_EQ(audio_->plays()[2].sound, "hello");
   EXPECT_EQ(journal(), Lines{"title#1 active"});
+  KVRVoiceHandler::fnReCreateInstance();
 }
 
 TEST_F(SectionHostTest, WithoutASectionActivationReachesOnlyTheAudio) {
