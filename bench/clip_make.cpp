@@ -2,13 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include "runtime/clip/ClipLibrary.h"
+#include "runtime/store/ResourceRoot.h"
 
 namespace {
 
 rt::ClipLibrary& library() {
   static rt::ClipLibrary lib = [] {
     rt::ClipLibrary l;
-    l.load(rt::ClipLibrary::kDefaultFolder);
+    l.load(rt::resourcePath("resource/clips"));
     return l;
   }();
   return lib;
@@ -27,7 +28,7 @@ BENCHMARK(BM_MakeQuitDialog);
 void BM_LoadFolder(benchmark::State& state) {
   for (auto _ : state) {
     rt::ClipLibrary l;
-    benchmark::DoNotOptimize(l.load(rt::ClipLibrary::kDefaultFolder));
+    benchmark::DoNotOptimize(l.load(rt::resourcePath("resource/clips")));
   }
 }
 BENCHMARK(BM_LoadFolder);

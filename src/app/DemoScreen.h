@@ -1,28 +1,18 @@
 #pragma once
-// The demo shown until the game's own start-up exists: a few drawn clips and working buttons, with
-// English and Chinese texts, fitted to the window as the game's design is (scaled to the height,
-// centred), and the music with its toggles.
-#include <functional>
+// The screen shown first until the title screen exists: a few drawn clips and the mute toggles, with
+// English and Chinese texts, laid out in the 720 x 1280 design and centred by the host's fitting;
+// it starts the music. The back key (Escape) opens the host's quit dialog.
 #include <memory>
 
-#include "runtime/display/Container.h"
-#include "runtime/display/Stage.h"
-#include "runtime/event/Event.h"
-#include "runtime/event/Owner.h"
+#include "base/KVRSectionBase.h"
 
-class DemoScreen : public rt::Container, public rt::Owner {
+class DemoScreen : public KVRSectionBase {
  public:
-  // Builds the demo for the stage (the caller adds it there); onQuit runs when the player confirms
-  // leaving.
-  DemoScreen(rt::Stage& stage, std::function<void()> onQuit);
+  DemoScreen();
+
+  void fnResize() override;
+  void fnExit() override;
 
  private:
-  void fnFit();
-  void fnOnResize(rt::Event& e);
-  void fnOnYes(rt::Event& e);
-  void fnOnNo(rt::Event& e);
-
-  rt::Stage& m_stage;
-  std::shared_ptr<rt::Container> m_coDesign;  // the 720 x 1280 design, scaled and centred
-  std::function<void()> m_fnQuit;
+  std::shared_ptr<rt::Container> m_coDesign;  // everything that follows the centring
 };

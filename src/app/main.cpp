@@ -1,5 +1,5 @@
-// The game's entry point. Until the game's own start-up exists it shows the demo screen.
-//   quizcube                      opens the window and runs until it is closed
+// The game's entry point: the desktop host running the game's document class.
+//   quizcube                      opens the window and runs until the game ends or the window is closed
 //   quizcube --screenshot FILE    paints the first frame into a PNG file and exits
 //   quizcube --first-frame        shows the first frame and exits (the start-up measure)
 #include <cstdio>
@@ -7,8 +7,12 @@
 #include <string>
 
 #include "DemoScreen.h"
+#include "Enum/EnumSection.h"
+#include "QuizCube.h"
+#include "base/SectionAll.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/sdl/SdlHost.h"
+#include "runtime/store/ResourceRoot.h"
 
 int main(int argc, char** argv) {
   std::string screenshot;
@@ -26,9 +30,10 @@ int main(int argc, char** argv) {
   }
   rt::SdlHost host("QuizCube");
   if (!host.ok()) return 1;
-  rt::ClipLibrary::instance().load(std::string(KV_SOURCE_DIR) + "/resource/clips");
-  auto demo = std::make_shared<DemoScreen>(host.stage(), [&host] { host.quit(); });
-  host.stage().addChild(demo);
+  rt::ClipLibrary::instance().load(rt::resourcePath("resource/clips"));
+  // The demo stands in for the title screen until that screen registers itself; then this line goes.
+  SectionAll::fnRegisterSection(EnumSection::SECTION_OPENING, SectionAll::fnMaker<DemoScreen>());
+  host.stage().addChild(std::make_shared<QuizCube>());
   if (!screenshot.empty()) return host.screenshot(screenshot) ? 0 : 1;
   return host.run(firstFrameOnly);
 }

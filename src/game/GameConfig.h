@@ -82,6 +82,7 @@ class GameConfig {
   static constexpr const char* RANFLE8_ID = "com.quizcube.ranfle8";
   // The analytics account that screen views and events go to.
   static constexpr const char* ANALYTICS_TRACKING_ID = "UA-QUIZCUBE-1";
-  // The rewarded-video unit of the ad network.
+  // The rewarded-video unit of the ad network, and the second unit the ad client is started with.
   static constexpr const char* ADMOB_REWARDED_VIDEO = "quizcube-rewarded-video";
+  static constexpr const char* ADMOB_INTERSTITIAL = "quizcube-interstitial";
 };

@@ -1,10 +1,11 @@
 #include "Enum/EnumURL.h"
 
 #include "base/KVRModeCheck.h"
+#include "conf/ServerSettings.h"
 
 std::string EnumURL::host() { return KVRModeCheck::isDebugBuild() ? TEST_HOST : RELEASE_HOST; }
 
-std::string EnumURL::baseAddress() { return "http://" + host() + ":" + std::to_string(PORT); }
+std::string EnumURL::baseAddress() { return ServerSettings::gameServer(); }
 
 std::string EnumURL::URL_USER_LOG() { return baseAddress() + "/users/log"; }
 std::string EnumURL::URL_NICKNAME_CHECK() { return baseAddress() + "/users/duplicate_name"; }

@@ -1,6 +1,7 @@
 #pragma once
 // The game server's endpoint addresses: the server's base address of this build's flavour (the test
-// server in a debug build, the release server otherwise) followed by the endpoint's path.
+// server in a debug build, the release server otherwise, or the one a setting names) followed by
+// the endpoint's path.
 #include <string>
 
 class EnumURL {
@@ -22,7 +23,8 @@ class EnumURL {
   static constexpr const char* TEST_HOST = "game-test.quizcube.com";
   static constexpr int PORT = 6868;
 
-  // The host this build talks to, and "http://host:6868".
+  // The host of this build's flavour, and the base address: "http://host:6868" unless a setting
+  // names another server (ServerSettings).
   static std::string host();
   static std::string baseAddress();
 };

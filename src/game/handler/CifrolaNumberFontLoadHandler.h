@@ -5,6 +5,7 @@
 
 #include "runtime/event/EventDispatcher.h"
 #include "runtime/event/Owner.h"
+#include "runtime/store/ResourceRoot.h"
 #include "runtime/text/Font.h"
 #include "runtime/time/Scheduler.h"
 
@@ -25,7 +26,7 @@ class CifrolaNumberFontLoadHandler : public rt::EventDispatcher, public rt::Owne
   std::shared_ptr<const rt::Font> embeddedFont;
 
   // The number-font file (a setting) and the family it is registered under.
-  std::string m_strFontPath = std::string(KV_SOURCE_DIR) + "/resource/fonts/CifrolaNumberFont.ttf";
+  std::string m_strFontPath = rt::resourcePath("resource/fonts/CifrolaNumberFont.ttf").string();
   static constexpr const char* FONT_NAME = "Arial_Hebrew_Scholar";
 
  private:

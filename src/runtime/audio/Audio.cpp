@@ -5,6 +5,7 @@
 
 #include "runtime/audio/SilentAudio.h"
 #include "runtime/audio/SoundFile.h"
+#include "runtime/store/ResourceRoot.h"
 
 namespace rt {
 
@@ -24,7 +25,7 @@ void Audio::install(std::shared_ptr<Audio> audio) {
 std::string Audio::resourceFile(const std::string& path) {
   const std::filesystem::path p(path);
   if (p.is_absolute()) return path;
-  return (std::filesystem::path(KV_SOURCE_DIR) / p).string();
+  return resourcePath(p).string();
 }
 
 ChannelId Audio::playFile(const std::string& path, double fromMs, double volume, int loops) {

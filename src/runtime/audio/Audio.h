@@ -22,7 +22,7 @@ class Audio {
   static Audio& instance();
   static void install(std::shared_ptr<Audio> audio);
 
-  // A relative sound path is read from the app's resource folder.
+  // A relative sound path ("resource/music/...") is read below the resource root (see ResourceRoot).
   static std::string resourceFile(const std::string& path);
 
   virtual ~Audio() = default;

@@ -8,6 +8,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextMetrics.h"
+#include "runtime/store/ResourceRoot.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -160,7 +161,7 @@ ClipLibrary& ClipLibrary::instance() {
 }
 
 void ClipLibrary::ensureLoaded() {
-  if (!loaded_) load(kDefaultFolder);
+  if (!loaded_) load(resourcePath("resource/clips"));
 }
 
 int ClipLibrary::load(const std::filesystem::path& folder) {

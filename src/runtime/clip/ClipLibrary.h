@@ -16,7 +16,8 @@ namespace rt {
 
 class ClipLibrary {
  public:
-  // The game's clips. Unless load() was called first, the first look-up loads kDefaultFolder.
+  // The game's clips. Unless load() was called first, the first look-up loads the resource root's
+  // resource/clips.
   static ClipLibrary& instance();
 
   // Replaces what was loaded with the folder's clips. Every fault (a file that is not JSON, a bad
@@ -32,9 +33,6 @@ class ClipLibrary {
   // The compiled symbol, or null.
   const ClipSymbol* symbol(std::string_view name);
   std::vector<std::string> names();
-
-  // The clips of the source tree, where a host that sets no resource root finds them.
-  static constexpr const char* kDefaultFolder = KV_SOURCE_DIR "/resource/clips";
 
  private:
   int link();

@@ -27,6 +27,11 @@ void Stage::deactivate() {
   dispatchEvent(e);
 }
 
+void Stage::exiting() {
+  Event e(kExiting);
+  dispatchEvent(e);
+}
+
 std::shared_ptr<TextField> Stage::focus() const {
   auto f = focus_.lock();
   return f && f->stage() == this ? f : nullptr;

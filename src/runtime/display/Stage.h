@@ -15,6 +15,8 @@ class Stage : public Container {
   static constexpr const char* kResize = "resize";
   static constexpr const char* kActivate = "activate";
   static constexpr const char* kDeactivate = "deactivate";
+  // The platform is closing the app (the window was closed): the app's last chance to tear down.
+  static constexpr const char* kExiting = "exiting";
 
   Stage(int width, int height);
   ~Stage() override;
@@ -26,6 +28,11 @@ class Stage : public Container {
   // Raise "activate" and "deactivate" on the stage.
   void activate();
   void deactivate();
+  // Raise "exiting" on the stage.
+  void exiting();
+  // The app asks to end; the host stops after the current input or timer.
+  void exitApplication() { exitRequested_ = true; }
+  bool exitRequested() const { return exitRequested_; }
 
   // Raise a KeyEvent ("keyDown" or "keyUp", bubbling, cancelable) on the focused text field, else on
   // the stage. They give false when a listener prevented the key's default action; the host then
@@ -49,6 +56,7 @@ class Stage : public Container {
   int width_;
   int height_;
   bool needsPaint_ = true;
+  bool exitRequested_ = false;
   std::weak_ptr<TextField> focus_;
 };
 

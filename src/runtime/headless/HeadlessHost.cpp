@@ -71,6 +71,11 @@ void HeadlessHost::activate() {
   settle();
 }
 
+void HeadlessHost::close() {
+  stage_->exiting();
+  settle();
+}
+
 void HeadlessHost::deactivate() {
   stage_->deactivate();
   settle();

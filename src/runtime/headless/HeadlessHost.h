@@ -41,6 +41,8 @@ class HeadlessHost {
   void resize(int width, int height);
   void activate();
   void deactivate();
+  // The platform closes the app (the window's close button): raises "exiting" on the stage.
+  void close();
 
  private:
   void settle();

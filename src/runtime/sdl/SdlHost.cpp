@@ -5,6 +5,7 @@
 
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/SilentAudio.h"
+#include "runtime/display/TextField.h"
 #include "runtime/event/DeferredRelease.h"
 #include "runtime/input/KeyEvent.h"
 #include "runtime/sdl/SdlAudio.h"
@@ -70,7 +71,10 @@ void SdlHost::fitToWindow() {
   stage_->resize(w, h);
 }
 
-void SdlHost::settle() { drainReleased(); }
+void SdlHost::settle() {
+  drainReleased();
+  if (stage_->exitRequested()) quit();
+}
 
 void SdlHost::setActive(bool active) {
   if (active == active_) return;
@@ -104,7 +108,8 @@ void SdlHost::handleWindow(const SDL_WindowEvent& e) {
   }
 }
 
-// Escape (and the Android back key) is the platform's back action; left unprevented it leaves the app.
+// Escape, the Android back key and Backspace outside a text field are the platform's back action;
+// left unprevented it leaves the app. Backspace in an input field erases there.
 void SdlHost::handleKey(const SDL_KeyboardEvent& e) {
   int code = 0;
   switch (e.keysym.sym) {
@@ -112,9 +117,11 @@ void SdlHost::handleKey(const SDL_KeyboardEvent& e) {
     case SDLK_AC_BACK:
       code = KeyEvent::kBack;
       break;
-    case SDLK_BACKSPACE:
-      code = KeyEvent::kBackspace;
+    case SDLK_BACKSPACE: {
+      const auto field = stage_->focus();
+      code = field && field->type() == TextField::Type::Input ? KeyEvent::kBackspace : KeyEvent::kBack;
       break;
+    }
     default:
       return;
   }
@@ -129,6 +136,8 @@ void SdlHost::handleKey(const SDL_KeyboardEvent& e) {
 void SdlHost::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
+      // The app tears down as it would on its own way out, then the loop ends.
+      stage_->exiting();
       quit();
       break;
     case SDL_WINDOWEVENT:
@@ -208,6 +217,8 @@ int SdlHost::waitTimeout() const {
 
 int SdlHost::run(bool untilFirstFrame) {
   if (!ok()) return 1;
+  fitToWindow();  // the app's first size report
+  settle();
   paintIfNeeded();
   if (untilFirstFrame) return 0;
   audio_ = SdlAudio::open();
@@ -215,6 +226,7 @@ int SdlHost::run(bool untilFirstFrame) {
   running_ = true;
   while (running_) {
     Scheduler::instance().runDue();
+    settle();
     if (audio_) {
       audio_->deliverEnds();
       settle();
@@ -233,6 +245,7 @@ int SdlHost::run(bool untilFirstFrame) {
 
 bool SdlHost::screenshot(const std::string& path) {
   if (!ok()) return false;
+  fitToWindow();
   Scheduler::instance().runDue();
   stage_->markNeedsPaint();
   paintIfNeeded();

@@ -33,8 +33,9 @@ class SdlHost {
   // Paints the stage as built so far, then opens the audio device as the app's sound output (sounds
   // stay silent without one) before the scheduler first runs, so start-up shows a frame without
   // waiting for the device and what the first screen asked to play is heard. Then runs until the
-  // window is closed, quit() is called, or the back key is left to its default action (leaving the
-  // app). With untilFirstFrame it returns after that first frame. Returns the process exit code.
+  // window is closed (the stage hears "exiting" first), quit() is called, the app asks to end
+  // (Stage::exitApplication), or the back key is left to its default action (leaving the app). With
+  // untilFirstFrame it returns after that first frame. Returns the process exit code.
   int run(bool untilFirstFrame = false);
   void quit() { running_ = false; }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/store/ResourceRoot.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -11,7 +12,7 @@ FontRegistry& FontRegistry::instance() {
   return registry;
 }
 
-FontRegistry::FontRegistry() : folder_(std::string(KV_SOURCE_DIR) + "/resource/fonts") {}
+FontRegistry::FontRegistry() : folder_(resourcePath("resource/fonts").string()) {}
 
 void FontRegistry::setFontFolder(std::string folder) {
   folder_ = std::move(folder);

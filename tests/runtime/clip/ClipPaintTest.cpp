@@ -19,7 +19,7 @@ int brightness(Rgba p) { return p.r + p.g + p.b; }
 // The game's clips painted: the four-frame toggles, and the quit dialog over a masked screen.
 class GameClipPaint : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(library().load(rt::ClipLibrary::kDefaultFolder), 0); }
+  static void SetUpTestSuite() { ASSERT_EQ(library().load(std::string(KV_SOURCE_DIR) + "/resource/clips"), 0); }
   static rt::ClipLibrary& library() {
     static rt::ClipLibrary lib;
     return lib;

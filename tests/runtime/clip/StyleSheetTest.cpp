@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 rt::ClipJson::Value readStyle() {
-  std::ifstream in(fs::path(rt::ClipLibrary::kDefaultFolder) / "style.json");
+  std::ifstream in((fs::path(KV_SOURCE_DIR) / "resource/clips") / "style.json");
   return rt::ClipJson::Value::parse(in);
 }
 
@@ -61,7 +61,7 @@ TEST(GameStyleSheet, StripGlyphsAreCentredInTheirCells) {
   fs::path dir = fs::temp_directory_path() / "clips-style-preview";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  fs::copy_file(fs::path(rt::ClipLibrary::kDefaultFolder) / "style.json", dir / "style.json");
+  fs::copy_file((fs::path(KV_SOURCE_DIR) / "resource/clips") / "style.json", dir / "style.json");
   std::ofstream(dir / "sample.json") << R"({"symbols": {
     "Cell": { "size": [103, 103], "children": [ { "rect": [0, 0, 103, 103], "r": "cell", "fill": "cell", "stroke": "cellLine" } ] },
     "Given": { "strip": "cellDigit", "glyphs": ["0","1","2","3","4","5","6","7","8","9",""] },

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
 #include "runtime/input/KeyEvent.h"
 #include "runtime/input/PointerEvent.h"
 
@@ -99,7 +100,8 @@ TEST_F(SdlHostTest, FocusChangesAreDeactivateAndActivateOnceEach) {
   push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
   push(quitEvent());
   EXPECT_EQ(host_->run(), 0);
-  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"deactivate", "activate"}));
+  // The run starts with the window's size as the app's first size report.
+  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"resize", "deactivate", "activate"}));
 }
 
 TEST_F(SdlHostTest, MouseAndTouchBecomePointerInputInStagePixels) {
@@ -127,7 +129,7 @@ TEST_F(SdlHostTest, MouseAndTouchBecomePointerInputInStagePixels) {
   host_->run();
   const int fx = host_->stage().stageWidth() / 2, fy = host_->stage().stageHeight() / 4;
   const std::string at = std::to_string(fx) + "," + std::to_string(fy);
-  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"mouseDown 40,50", "mouseUp 40,50", "click 40,50", "mouseDown " + at,
+  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"resize", "mouseDown 40,50", "mouseUp 40,50", "click 40,50", "mouseDown " + at,
                                                  "mouseUp " + at, "click " + at}));
 }
 
@@ -136,14 +138,62 @@ TEST_F(SdlHostTest, EscapeIsTheBackKeyAndLeavesTheAppUnlessPrevented) {
   push(key(SDLK_ESCAPE));
   push(quitEvent());
   host_->run();
-  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"key 16777238"}));
+  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"resize", "key 16777238"}));
 
   rec_.preventBack = false;
   rec_.seen.clear();
   push(key(SDLK_ESCAPE));
   push(window(SDL_WINDOWEVENT_FOCUS_LOST));  // never reached: the back key left the app
   host_->run();
-  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"key 16777238"}));
+  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"resize", "key 16777238"}));
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST_F(SdlHostTest, BackspaceIsTheBackKeyUnlessAnInputFieldHasTheFocus) {
+  rec_.preventBack = true;
+  push(key(SDLK_BACKSPACE));
+  push(quitEvent());
+  host_->run();
+  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"resize", "key 16777238"}));
+
+  auto field = std::make_shared<rt::TextField>();
+  field->setType(rt::TextField::Type::Input);
+  field->setText("ab");
+  host_->stage().addChild(field);
+  host_->stage().setFocus(field);
+  rec_.seen.clear();
+  push(key(SDLK_BACKSPACE));
+  push(quitEvent());
+  host_->run();
+  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"resize", "key 8"}));
+  EXPECT_EQ(field->text(), "a");
+}
+
+// Tears down as the app would on its own way out, and asks to end it, as a quit dialog's yes does.
+struct Leaver : rt::Owner {
+  rt::Stage* stage = nullptr;
+  int exits = 0;
+  void onExiting(rt::Event&) {
+    ++exits;
+    stage->exitApplication();
+  }
+};
+
+TEST_F(SdlHostTest, ClosingTheWindowLetsTheAppTearDownAndAnExitRequestEndsTheRun) {
+  Leaver leaver;
+  leaver.stage = &host_->stage();
+  host_->stage().addEventListener(rt::Stage::kExiting, rt::Handler<rt::Event&>(&leaver, &Leaver::onExiting));
+  push(quitEvent());
+  EXPECT_EQ(host_->run(), 0);
+  EXPECT_EQ(leaver.exits, 1);
+  EXPECT_TRUE(host_->stage().exitRequested());
+
+  // Once the app has asked to end, a run stops before it takes any input.
+  rec_.seen.clear();
+  push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+  push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(host_->run(), 0);
+  EXPECT_EQ(rec_.seen, (std::vector<std::string>{"resize"}));
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 

@@ -1,0 +1,94 @@
+#include "conf/ServerSettings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "Enum/EnumURL.h"
+#include "runtime/store/DataDirectory.h"
+#include "runtime/trace/Trace.h"
+
+namespace {
+std::optional<ServerSettings::Values>& fnCache() {
+  static std::optional<ServerSettings::Values> cache;
+  return cache;
+}
+
+// "host" or "host:port": letters, digits, dots and hyphens, then at most five port digits.
+bool fnIsHost(std::string_view s) {
+  const auto colon = s.find(':');
+  const std::string_view host = s.substr(0, colon);
+  if (host.empty() || host.size() > 253) return false;
+  for (const char c : host)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+  if (colon == std::string_view::npos) return true;
+  const std::string_view port = s.substr(colon + 1);
+  if (port.empty() || port.size() > 5) return false;
+  for (const char c : port)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return std::stoi(std::string(port)) <= 65535;
+}
+
+// A base address: http:// or https:// and a host; one trailing slash is dropped.
+std::optional<std::string> fnBaseAddress(std::string s) {
+  if (!s.empty() && s.back() == '/') s.pop_back();
+  for (const std::string_view scheme : {"http://", "https://"}) {
+    if (s.starts_with(scheme) && fnIsHost(std::string_view(s).substr(scheme.size()))) return s;
+  }
+  return std::nullopt;
+}
+
+// Takes the value when it passes the check; otherwise traces where it came from and keeps the last.
+template <class Check>
+void fnTake(std::optional<std::string>& into, const std::string& value, const char* from, Check check) {
+  if (auto good = check(value)) {
+    into = *good;
+  } else {
+    rt::tracef("settings: ", from, " is not a plain address; it is ignored");
+  }
+}
+
+std::optional<std::string> fnHostValue(const std::string& s) {
+  return fnIsHost(s) ? std::optional<std::string>(s) : std::nullopt;
+}
+}  // namespace
+
+ServerSettings::Values ServerSettings::fnRead() {
+  Values values;
+  const auto path = rt::dataDirectory() / FILE_NAME;
+  if (std::ifstream in(path); in) {
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) {
+      rt::tracef("settings: ", path.string(), " is not a JSON object; it is ignored");
+    } else {
+      if (auto it = json.find("game_server"); it != json.end() && it->is_string())
+        fnTake(values.gameServer, it->get<std::string>(), "game_server of settings.json", fnBaseAddress);
+      if (auto it = json.find("promotion_host"); it != json.end() && it->is_string())
+        fnTake(values.promotionHost, it->get<std::string>(), "promotion_host of settings.json", fnHostValue);
+    }
+  }
+  if (const char* env = std::getenv(GAME_SERVER_ENV); env && *env)
+    fnTake(values.gameServer, env, GAME_SERVER_ENV, fnBaseAddress);
+  if (const char* env = std::getenv(PROMOTION_HOST_ENV); env && *env)
+    fnTake(values.promotionHost, env, PROMOTION_HOST_ENV, fnHostValue);
+  return values;
+}
+
+const ServerSettings::Values& ServerSettings::fnValues() {
+  if (!fnCache()) fnCache() = fnRead();
+  return *fnCache();
+}
+
+void ServerSettings::fnReload() { fnCache() = fnRead(); }
+
+std::string ServerSettings::gameServer() {
+  const auto& set = fnValues().gameServer;
+  return set ? *set : "http://" + EnumURL::host() + ":" + std::to_string(EnumURL::PORT);
+}
+
+std::string ServerSettings::promotionHost() {
+  const auto& set = fnValues().promotionHost;
+  return set ? *set : DEFAULT_PROMOTION_HOST;
+}

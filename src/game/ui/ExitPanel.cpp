@@ -1,0 +1,66 @@
+#include "ui/ExitPanel.h"
+
+#include "GameConfig.h"
+#include "base/KyDisableTextField.h"
+#include "handler/KVRMusicHandler.h"
+#include "handler/KVRSoundHandler.h"
+#include "handler/KVRVoiceHandler.h"
+#include "orvenda/util/ChartboostUtil.h"
+#include "orvenda/util/DeviceUtil.h"
+#include "orvenda/util/EventManager.h"
+#include "orvenda/util/HeyzapHandler.h"
+#include "runtime/analytics/Analytics.h"
+#include "runtime/clip/ClipLibrary.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/PointerEvent.h"
+#include "runtime/trace/Trace.h"
+
+ExitPanel::ExitPanel() : m_mcPanel(rt::ClipLibrary::instance().make("QX_Exit_Panel")) {
+  addChild(m_mcPanel);
+  if (auto no = m_mcPanel->childAs<rt::Clip>("btn_no")) {
+    KyDisableTextField::fnSetButtonAndDisableAllTextField(no);
+    no->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &ExitPanel::fnOnNo));
+  }
+  if (auto yes = m_mcPanel->childAs<rt::Clip>("btn_yes")) {
+    KyDisableTextField::fnSetButtonAndDisableAllTextField(yes);
+    yes->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &ExitPanel::fnOnYes));
+  }
+  setVisible(false);
+}
+
+void ExitPanel::fnPlace() {
+  setX(360 + GameConfig::object_adjuct_position_x);
+  setY(kY);
+}
+
+void ExitPanel::fnShowPanel() {
+  fnPlace();
+  setVisible(true);
+}
+
+void ExitPanel::fnResize() {
+  if (visible()) fnPlace();
+}
+
+void ExitPanel::fnClose() { setVisible(false); }
+
+void ExitPanel::fnExit() {
+  setVisible(false);
+  KVRMusicHandler::fnGetInstance().fnDestory();
+  KVRSoundHandler::fnGetInstance().fnDestory();
+  KVRVoiceHandler::fnGetInstance().fnDestory();
+  EventManager::instance().destroy();
+  if (auto tracker = rt::Analytics::current().getTracker(GameConfig::ANALYTICS_TRACKING_ID))
+    tracker->trackEvent("App", "Quit");
+  ChartboostUtil::instance().release();
+  if (DeviceUtil::getInstance().isOnDevice()) HeyzapHandler::instance().destroy();
+  if (auto* s = stage()) {
+    s->exitApplication();
+  } else {
+    rt::trace("quit: the dialog is not on the stage; nothing to end");
+  }
+}
+
+void ExitPanel::fnOnNo(rt::Event&) { fnClose(); }
+
+void ExitPanel::fnOnYes(rt::Event&) { fnExit(); }

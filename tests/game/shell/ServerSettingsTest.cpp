@@ -1,0 +1,86 @@
+// The server addresses keep their built-in values unless the environment or settings.json in the
+// data folder names another plain address.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Enum/EnumURL.h"
+#include "conf/ServerSettings.h"
+#include "runtime/store/DataDirectory.h"
+#include "support/TraceCapture.h"
+
+namespace {
+
+class ServerSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { clear(); }
+  void TearDown() override { clear(); }
+  void clear() {
+    ::unsetenv(ServerSettings::GAME_SERVER_ENV);
+    ::unsetenv(ServerSettings::PROMOTION_HOST_ENV);
+    std::filesystem::remove(file());
+    ServerSettings::fnReload();
+  }
+  static std::filesystem::path file() { return rt::dataDirectory() / ServerSettings::FILE_NAME; }
+  static void writeFile(const std::string& text) {
+    std::filesystem::create_directories(rt::dataDirectory());
+    std::ofstream(file()) << text;
+  }
+  TraceCapture traces_;
+};
+
+TEST_F(ServerSettingsTest, WithoutASettingTheBuiltInAddressesStay) {
+  EXPECT_EQ(EnumURL::baseAddress(), "http://" + EnumURL::host() + ":6868");
+  EXPECT_EQ(EnumURL::URL_USER_LOG(), "http://" + EnumURL::host() + ":6868/users/log");
+  EXPECT_EQ(ServerSettings::promotionHost(), ServerSettings::DEFAULT_PROMOTION_HOST);
+}
+
+TEST_F(ServerSettingsTest, TheEnvironmentNamesAStandInServer) {
+  ::setenv(ServerSettings::GAME_SERVER_ENV, "http://127.0.0.1:7001/", 1);
+  ::setenv(ServerSettings::PROMOTION_HOST_ENV, "localhost:7002", 1);
+  ServerSettings::fnReload();
+  EXPECT_EQ(EnumURL::URL_TOURNAMENT_CONFIG(), "http://127.0.0.1:7001/tourment/config/");
+  EXPECT_EQ(ServerSettings::promotionHost(), "localhost:7002");
+}
+
+TEST_F(ServerSettingsTest, TheSettingsFileServesAndTheEnvironmentWinsOverIt) {
+  writeFile(R"({"game_server": "https://game.example.org:8443", "promotion_host": "ads.example.org"})");
+  ServerSettings::fnReload();
+  EXPECT_EQ(EnumURL::baseAddress(), "https://game.example.org:8443");
+  EXPECT_EQ(ServerSettings::promotionHost(), "ads.example.org");
+
+  ::setenv(ServerSettings::GAME_SERVER_ENV, "http://127.0.0.1:7001", 1);
+  ServerSettings::fnReload();
+  EXPECT_EQ(EnumURL::baseAddress(), "http://127.0.0.1:7001");
+  EXPECT_EQ(ServerSettings::promotionHost(), "ads.example.org");
+}
+
+TEST_F(ServerSettingsTest, AValueThatIsNotAPlainAddressIsTracedAndIgnored) {
+  const char* badServers[] = {"ftp://x.org", "http://", "http://x.org/path", "http://x.org:99999", "x.org:6868",
+                              "http://x.org?a=1", "http://us er.org"};
+  for (const char* bad : badServers) {
+    ::setenv(ServerSettings::GAME_SERVER_ENV, bad, 1);
+    ServerSettings::fnReload();
+    EXPECT_EQ(EnumURL::baseAddress(), "http://" + EnumURL::host() + ":6868") << bad;
+  }
+  for (const char* bad : {"http://ads.org", "ads.org/../x", "ads.org:", "a b"}) {
+    ::setenv(ServerSettings::PROMOTION_HOST_ENV, bad, 1);
+    ServerSettings::fnReload();
+    EXPECT_EQ(ServerSettings::promotionHost(), ServerSettings::DEFAULT_PROMOTION_HOST) << bad;
+  }
+  EXPECT_TRUE(traces_.has("QUIZCUBE_GAME_SERVER is not a plain address"));
+
+  ::unsetenv(ServerSettings::GAME_SERVER_ENV);
+  ::unsetenv(ServerSettings::PROMOTION_HOST_ENV);
+  for (const char* text : {"not json", "[1, 2]", R"({"game_server": 7})"}) {
+    writeFile(text);
+    ServerSettings::fnReload();
+    EXPECT_EQ(EnumURL::baseAddress(), "http://" + EnumURL::host() + ":6868") << text;
+  }
+  EXPECT_TRUE(traces_.has("is not a JSON object"));
+}
+
+}  // namespace
