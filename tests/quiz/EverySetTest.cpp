@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -21,6 +22,9 @@ int expectedCount(int mode) {
     default: return 0;
   }
 }
+
+// The puzzles a set may show twice: Easy repeats two, exactly (digits, codes and blank flags).
+std::size_t repeatsAllowed(int mode) { return mode == 1 ? 2 : 0; }
 
 class EverySet : public ::testing::TestWithParam<int> {};
 
@@ -85,6 +89,21 @@ TEST_P(EverySet, EveryEntryIsWellFormedAndSolvedByItsDigits) {
     EXPECT_TRUE(table.fnSatisfies(p.number, p.op, p.answer)) << at << ": its digits do not meet every equation";
     EXPECT_FALSE(PuzzleFacts::fnOf(table, p).failsReal)
         << at << ": its digits miss an answer in 64-bit reals";
+  }
+}
+
+TEST_P(EverySet, NoTwoStagesLookTheSameBeyondItsRepeats) {
+  const LoadedSet& s = LoadedSet::fnOf(GetParam());
+  std::map<std::vector<int>, std::vector<int>> byLook;
+  for (int i = 1; i <= s.fnCount(); ++i) byLook[s.puzzles[static_cast<std::size_t>(i - 1)].fnLook()].push_back(i);
+  std::size_t repeats = 0;
+  for (const auto& [look, stages] : byLook) {
+    if (stages.size() < 2) continue;
+    const Puzzle& first = s.puzzles[static_cast<std::size_t>(stages[0] - 1)];
+    const bool exact = stages.size() == 2 && s.puzzles[static_cast<std::size_t>(stages[1] - 1)] == first;
+    if (exact && ++repeats <= repeatsAllowed(s.mode)) continue;
+    ADD_FAILURE() << s.fnWhere(stages[1]) << " looks like stage " << stages[0]
+                  << (exact ? " (a repeat beyond the set's own)" : " (only hidden digits differ)");
   }
 }
 

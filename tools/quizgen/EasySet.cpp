@@ -1,6 +1,7 @@
 #include "EasySet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,8 @@ constexpr int kUnique = 398;
 const std::map<int, int> kCopies = {{230, 130}, {420, 320}};
 constexpr int kStageWith81 = 150;     // 9 x 9, the largest answer
 constexpr int kStageWithMinus8 = 160;  // 1 - 9, the smallest
+// The stream of a stage whose first draw looked like an earlier stage, plus its stage number.
+constexpr std::uint64_t kRedrawSeed = 0x45617379'52656477ULL;
 
 int givensOf(int stage) {
   if (stage <= 50) return stage % 2 ? 2 : 1;
@@ -43,7 +46,8 @@ QuizSet EasySet::fnBuild(QuizRandom& rng) {
   std::vector<bool> unique(kStages + 1, true);
   for (std::size_t i = 0; i < open.size(); ++i) unique[static_cast<std::size_t>(open[i])] = !several[i];
 
-  RepeatGuard seen;
+  RepeatGuard seen;   // digits and codes already drawn
+  RepeatGuard looks;  // what the player has already been shown
   for (int s = 1; s <= kStages; ++s) {
     set.modeAsText.push_back(s > 300);
     if (const auto copy = kCopies.find(s); copy != kCopies.end()) {
@@ -60,9 +64,23 @@ QuizSet EasySet::fnBuild(QuizRandom& rng) {
       if (s == kStageWithMinus8 && !has(p, -8)) return false;
       return seen.fnFresh(RepeatGuard::fnKey({&p.number, &p.op}));
     };
-    const auto p = StageMaker::fnMake(spec, rng);
+    auto p = StageMaker::fnMake(spec, rng);
     if (!p) throw std::runtime_error("Easy stage " + std::to_string(s) + ": no puzzle meets its demands");
     seen.fnAdd(RepeatGuard::fnKey({&p->number, &p->op}));
+    if (!looks.fnFresh(p->fnLook())) {
+      // Only its hidden digits tell this draw from an earlier stage. It is redrawn from a stream
+      // of its own, keeping its operator codes, so the later stages keep their draws and the
+      // set its operator shares.
+      QuizRandom own(kRedrawSeed + static_cast<std::uint64_t>(s));
+      for (std::size_t c = 0; c < 4; ++c)
+        spec.opMin[c] = spec.opMax[c] = static_cast<int>(std::count(p->op.begin(), p->op.end(), static_cast<int>(c) + 1));
+      const auto fresh = spec.accept;
+      spec.accept = [&looks, fresh](const Puzzle& q) { return looks.fnFresh(q.fnLook()) && fresh(q); };
+      p = StageMaker::fnMake(spec, own);
+      if (!p) throw std::runtime_error("Easy stage " + std::to_string(s) + ": no redraw looks new");
+      seen.fnAdd(RepeatGuard::fnKey({&p->number, &p->op}));
+    }
+    looks.fnAdd(p->fnLook());
     set.stages.push_back(*p);
   }
   return set;

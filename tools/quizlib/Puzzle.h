@@ -11,5 +11,8 @@ struct Puzzle {
   std::vector<int> question;  // 1 blank, 0 given, per cell
 
   int fnGivenCount() const;
+  // What the player sees of the stage: codes, answers, blank flags and the given cells' digits
+  // (a blank cell's digit stands as 0). Two stages with the same look are the same puzzle to the eye.
+  std::vector<int> fnLook() const;
   friend bool operator==(const Puzzle&, const Puzzle&) = default;
 };
