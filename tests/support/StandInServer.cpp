@@ -62,9 +62,15 @@ StandInServer::StandInServer(Security security)
       stopped_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopping_; });
     }
     res.status = reply.status;
-    if (reply.drop) {
-      res.set_content_provider(
-          reply.body.size() + 1, reply.contentType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    if (reply.drop || reply.stallMs > 0) {
+      // The library writes the status line and headers before it asks for the body.
+      const int stallMs = reply.stallMs;
+      res.set_content_provider(reply.body.size() + 1, reply.contentType,
+                               [this, stallMs](std::size_t, std::size_t, httplib::DataSink&) {
+                                 std::unique_lock lock(mutex_);
+                                 stopped_.wait_for(lock, std::chrono::milliseconds(stallMs), [this] { return stopping_; });
+                                 return false;
+                               });
     } else {
       res.set_content(reply.body, reply.contentType);
     }

@@ -58,7 +58,7 @@ class StandInServer {
   bool routed_ = false;
 
   mutable std::mutex mutex_;
-  std::condition_variable stopped_;  // cuts delayed answers short
+  std::condition_variable stopped_;  // cuts delayed and stalled answers short
   bool stopping_ = false;
   std::map<std::string, Responder> routes_;  // "METHOD path"
   std::vector<StandInRequest> requests_;

@@ -131,15 +131,13 @@ void KVRVoiceHandler::fnLoad(const std::string& url, std::function<void(const st
                              std::function<void(const std::string&)> onFailed) {
   rt::HttpClient& http = rt::HttpClient::instance();
   http.cancel(m_nLoad);
-  auto status = std::make_shared<int>(0);
   rt::HttpListener listener;
-  listener.onStatus = [status](int code) { *status = code; };
-  listener.onComplete = [this, status, onLoaded, onFailed](const std::string& body) {
+  listener.onComplete = [this, onLoaded, onFailed](int status, const std::string& body) {
     m_nLoad = 0;
-    if (*status >= 200 && *status < 300) {
+    if (status >= 200 && status < 300) {
       onLoaded(body);
     } else {
-      onFailed("HTTP status " + std::to_string(*status));
+      onFailed("HTTP status " + std::to_string(status));
     }
   };
   listener.onIOError = [this, onFailed](const std::string& reason) {

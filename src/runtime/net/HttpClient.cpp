@@ -19,6 +19,7 @@ struct HttpClient::Transfer {
   std::weak_ptr<const void> life;
   HttpListener listener;
   TaskId timeout = 0;
+  int status = 0;  // the reply's status once its status line has come, 0 before
 
   Transfer() = default;
   Transfer(const Transfer&) = delete;
@@ -163,9 +164,13 @@ void HttpClient::keepPumping() {
 
 void HttpClient::pump() {
   std::vector<std::pair<HttpRequestId, CURLcode>> done;
+  std::vector<HttpRequestId> answered;
   if (multi_) {
     int running = 0;
     curl_multi_perform(multi_, &running);
+    for (const auto& [id, t] : transfers_) {
+      if (t->status == 0 && t->inMulti && statusOf(*t) > 0) answered.push_back(id);
+    }
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
@@ -179,6 +184,10 @@ void HttpClient::pump() {
     if (t->life.expired()) orphans.push_back(id);
   }
   for (HttpRequestId id : orphans) take(id);
+
+  // A status is passed on as soon as its line has come; the request goes on. Each report may start
+  // or cancel requests, so the requests are looked up again.
+  for (HttpRequestId id : answered) reportStatus(id);
 
   // Each ending may start or cancel requests; the ones collected above are looked up again.
   for (const auto& [id, code] : done) {
@@ -200,11 +209,31 @@ void HttpClient::pump() {
   }
 }
 
+int HttpClient::statusOf(Transfer& t) {
+  long status = 0;
+  if (t.status == 0 && t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status > 0) t.status = static_cast<int>(status);
+  return t.status;
+}
+
+void HttpClient::reportStatus(HttpRequestId id) {
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return;
+  const Transfer& t = *it->second;
+  auto keep = t.life.lock();
+  if (keep && t.listener.onStatus) {
+    const auto onStatus = t.listener.onStatus;  // the call may end the request and free its listener
+    onStatus(t.status);
+  }
+}
+
 void HttpClient::finish(HttpRequestId id, Ending ending, const std::string& reason) {
   auto t = take(id);
   if (!t) return;
-  long status = 0;
-  if (t->easy && ending != Ending::Timeout) curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+  // A status that came in the last pump, or that the pump has not looked at yet, is reported now,
+  // before the ending, whatever the ending (a reply that stalls after its headers times out).
+  const bool reported = t->status > 0;
+  const int status = statusOf(*t);
   const HttpListener listener = std::move(t->listener);
   const std::string body = std::move(t->reply);
   const std::weak_ptr<const void> life = t->life;
@@ -216,10 +245,10 @@ void HttpClient::finish(HttpRequestId id, Ending ending, const std::string& reas
     auto keep = life.lock();
     if (keep) fn(args...);
   };
-  if (status > 0) call(listener.onStatus, static_cast<int>(status));
+  if (status > 0 && !reported) call(listener.onStatus, status);
   switch (ending) {
     case Ending::Complete:
-      call(listener.onComplete, body);
+      call(listener.onComplete, status, body);
       break;
     case Ending::IOError:
       call(listener.onIOError, reason);

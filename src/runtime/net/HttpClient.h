@@ -53,6 +53,9 @@ class HttpClient {
   enum class Ending { Complete, IOError, Timeout };
 
   void pump();
+  // The status curl has read for the transfer, kept once known; 0 before its status line.
+  static int statusOf(Transfer& transfer);
+  void reportStatus(HttpRequestId id);
   void finish(HttpRequestId id, Ending ending, const std::string& reason);
   std::unique_ptr<Transfer> take(HttpRequestId id);
   void keepPumping();

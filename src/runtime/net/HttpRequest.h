@@ -1,6 +1,7 @@
 #pragma once
 // One HTTP request as the client sends it: method, address, extra header lines, body and time-out.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -14,6 +15,16 @@ struct HttpRequest {
   std::string body;                  // sent with a POST
   // Counted on the scheduler's clock from the hand-over; 0 leaves only the client's own backstop.
   double timeoutMs = 0;
+
+  // A POST of `body` as JSON ("Content-type: application/json").
+  static HttpRequest jsonPost(std::string url, std::string body) {
+    HttpRequest r;
+    r.method = Method::Post;
+    r.url = std::move(url);
+    r.headers = {"Content-type: application/json"};
+    r.body = std::move(body);
+    return r;
+  }
 };
 
 }  // namespace rt

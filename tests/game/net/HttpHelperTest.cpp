@@ -184,6 +184,31 @@ TEST_F(HttpHelperTest, GetAndPostTimeOutAt3000MsAndIgnoreTheLateAnswer) {
   }
 }
 
+// A status that has come is passed on even when the body then stalls past the time-out.
+TEST_F(HttpHelperTest, AStatusBeforeAStalledBodyIsPassedOnThenTheTimeOut) {
+  StandInReply stall{200, "never"};
+  stall.stallMs = 5000;
+  server.script("GET", "/tourment/config/gold", stall);
+  server.script("POST", "/tourment/play", stall);
+  for (const bool post : {false, true}) {
+    SCOPED_TRACE(post ? "post" : "get");
+    TraceCapture traces;
+    Caller c;
+    const double start = time.now();
+    if (post) {
+      c.post(EnumURL::baseAddress() + "/tourment/play", Json{{"a", 1}});
+    } else {
+      c.get(EnumURL::baseAddress() + "/tourment/config/gold");
+    }
+    ASSERT_TRUE(StandInPump::until([&] { return !c.log.empty(); }));
+    EXPECT_EQ(c.log, (std::vector<std::string>{"status 200"}));
+    EXPECT_TRUE(traces.has(post ? "resp status :200" : "url get status :200"));
+    time.advance(start + 3000 - time.now());
+    EXPECT_EQ(c.log, (std::vector<std::string>{"status 200", "timeout"}));
+    EXPECT_TRUE(traces.has(post ? "post time out" : "url get time out"));
+  }
+}
+
 TEST_F(HttpHelperTest, FailuresReachTheIOErrorCallbackAndStatusesArePassedOn) {
   StandInRefusedPort refused;
   server.script("GET", "/users/drop", StandInReply{200, "", "text/plain", 0, true});

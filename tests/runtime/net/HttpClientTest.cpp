@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ struct Log {
   rt::HttpListener listener(rt::HttpRequestId* id) {
     rt::HttpListener l;
     l.onStatus = [this, id](int s) { byRequest[*id].push_back("status " + std::to_string(s)); };
-    l.onComplete = [this, id](const std::string& body) { byRequest[*id].push_back("complete " + body); };
+    l.onComplete = [this, id](int, const std::string& body) { byRequest[*id].push_back("complete " + body); };
     l.onIOError = [this, id](const std::string&) { byRequest[*id].push_back("io"); };
     l.onTimeout = [this, id] { byRequest[*id].push_back("timeout"); };
     return l;
@@ -137,6 +138,40 @@ TEST_F(HttpClientTest, TheTimeOutRunsOnTheSchedulersClockAndALateAnswerIsIgnored
   EXPECT_EQ(rt::HttpClient::instance().inFlight(), 0u);
 }
 
+// The status is passed on when its line comes, not held for the ending: a reply that sends its
+// status and headers and then stalls reports the status, and later times out.
+TEST_F(HttpClientTest, AStatusBeforeAStalledBodyIsReportedThenTheTimeOut) {
+  StandInReply stall{206, "never", "text/plain"};
+  stall.stallMs = 5000;
+  server.script("GET", "/stall", stall);
+  const double sent = time.now();
+  const auto id = get(server.url("/stall"), 3000);
+  ASSERT_TRUE(StandInPump::until([&] { return !of(id).empty(); }));
+  EXPECT_EQ(of(id), (std::vector<std::string>{"status 206"}));
+  time.advance(sent + 2999 - time.now());
+  EXPECT_EQ(of(id), (std::vector<std::string>{"status 206"}));
+  time.advance(1);
+  EXPECT_EQ(of(id), (std::vector<std::string>{"status 206", "timeout"}));
+  EXPECT_EQ(rt::HttpClient::instance().inFlight(), 0u);
+}
+
+// The completion carries the status, so a caller that judges it needs no status callback.
+TEST_F(HttpClientTest, TheCompletionCarriesTheStatus) {
+  server.script("GET", "/made", StandInReply{201, "made"});
+  server.script("GET", "/busy", StandInReply{503, "busy"});
+  std::vector<std::string> seen;
+  for (const char* path : {"/made", "/busy"}) {
+    rt::HttpListener l;
+    l.onComplete = [&seen](int status, const std::string& body) { seen.push_back(std::to_string(status) + " " + body); };
+    rt::HttpRequest r;
+    r.url = server.url(path);
+    rt::HttpClient::instance().send(owner, std::move(r), std::move(l));
+  }
+  ASSERT_TRUE(StandInPump::until([&] { return seen.size() == 2; }));
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"201 made", "503 busy"}));
+}
+
 TEST_F(HttpClientTest, ARequestCurlRefusesEndsWithAnIOErrorLaterNeverInsideTheCall) {
   rt::HttpRequest r;
   r.url = "http://127.0.0.1/" + std::string(9'000'000, 'a');  // beyond what curl takes as an option
@@ -173,7 +208,7 @@ TEST_F(HttpClientTest, NoCallbackReachesAnOwnerThatIsGone) {
     seen.push_back("status");
     brief.reset();
   };
-  l.onComplete = [&](const std::string&) { seen.push_back("complete"); };
+  l.onComplete = [&](int, const std::string&) { seen.push_back("complete"); };
   rt::HttpRequest y;
   y.url = server.url("/y");
   rt::HttpClient::instance().send(*brief, std::move(y), std::move(l));

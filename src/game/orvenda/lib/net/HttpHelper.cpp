@@ -36,7 +36,7 @@ void start(const Wording& w, rt::HttpRequest request, HttpHelper::IOErrorCallbac
     rt::tracef(text, code);
     status(code);
   };
-  listener.onComplete = [text = w.complete, complete](const std::string& reply) {
+  listener.onComplete = [text = w.complete, complete](int, const std::string& reply) {
     rt::trace(text + body(reply));
     complete(reply);
   };
@@ -71,13 +71,8 @@ void HttpHelper::post(const std::string& url, const std::optional<nlohmann::json
   // Text that is not UTF-8 (a typed nickname, say) is replaced, never a throw.
   const std::string text = json ? json->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "";
   rt::trace("post url " + url + "params:" + body(json ? text : "null"));
-  rt::HttpRequest request;
-  request.method = rt::HttpRequest::Method::Post;
-  request.url = url;
-  request.headers = {"Content-type: application/json"};
-  request.body = text;
   const Wording wording{"Unable to load post URL ", "url :" + url + "resp status :", "url :" + url + "resp succes :",
                         "IO Error",                 true,                            "post time out"};
-  start(wording, std::move(request), std::move(fnIOError), std::move(fnStatus), std::move(fnTimeOut),
-        std::move(fnComplete));
+  start(wording, rt::HttpRequest::jsonPost(url, text), std::move(fnIOError), std::move(fnStatus),
+        std::move(fnTimeOut), std::move(fnComplete));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // GET and POST to the game server, with JSON bodies. Each request ends once, after the call has
 // returned, by completion, I/O error or time-out (3000 ms after the hand-over), and reports through
-// whichever of its callbacks are given; a status report comes just before the ending. Replies are
-// passed on as text, statuses are not judged.
+// whichever of its callbacks are given; a status is reported when its line has come, always before
+// the ending. Replies are passed on as text, statuses are not judged.
 #include <optional>
 #include <string>
 

@@ -22,23 +22,16 @@ void Transmitter::get(std::int32_t protocol, const std::string& url, const std::
 
 void Transmitter::post(std::int32_t protocol, const std::string& url, const std::string& data) {
   if (m_bBusy) return;
-  rt::HttpRequest request;
-  request.method = rt::HttpRequest::Method::Post;
-  request.url = url;
-  request.headers = {"Content-type: application/json"};
-  request.body = data;
-  send(protocol, std::move(request));
+  send(protocol, rt::HttpRequest::jsonPost(url, data));
 }
 
 void Transmitter::send(std::int32_t protocol, rt::HttpRequest request) {
   m_bBusy = true;
   m_nProtocol = protocol;
-  m_nStatus = 0;
   m_clock.addEventListener(Clock::ALERT, rt::Handler<rt::Event&>(this, &Transmitter::onClockAlert));
   rt::HttpListener listener;
-  listener.onStatus = [this](int status) { m_nStatus = status; };
-  listener.onComplete = [this](const std::string& body) {
-    finish(m_nStatus == 200 ? NetEvent::STATE_COMPLETE : NetEvent::STATE_FAIL, body);
+  listener.onComplete = [this](int status, const std::string& body) {
+    finish(status == 200 ? NetEvent::STATE_COMPLETE : NetEvent::STATE_FAIL, body);
   };
   listener.onIOError = [this](const std::string&) { finish(NetEvent::STATE_IO_ERROR, std::nullopt); };
   // Only curl's own backstop can end a request this way; the clock's alarm comes first.

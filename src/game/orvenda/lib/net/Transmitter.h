@@ -41,7 +41,6 @@ class Transmitter : public rt::Owner {
   int m_nTimeOut;
   bool m_bBusy = false;
   std::int32_t m_nProtocol = 0;
-  int m_nStatus = 0;  // the last status reported for the current request
   rt::HttpRequestId m_request = 0;
   rt::TaskId m_poll = 0;
 };
