@@ -169,6 +169,20 @@ TEST_F(VungleHandlerTest, ClientErrorsInCreationAndPlayAreCaughtAndTraced) {
   EXPECT_TRUE(traces.has("no client to play with"));
 }
 
+// A client that refuses the notice registrations is kept, so later plays still reach it.
+TEST_F(VungleHandlerTest, AClientThatRefusesItsNoticesIsKeptAndPlays) {
+  TraceCapture traces;
+  client->m_adPlayable.refuseAdds("notices unavailable");
+  vungle.init({GameConfig::APP_ID});
+  EXPECT_TRUE(traces.has("incentivized video notice registration failed: notices unavailable"));
+  EXPECT_TRUE(vungle.available());
+  vungle.playIncentivized();
+  vungle.playIncentivized();
+  ASSERT_EQ(client->m_plays.size(), 2u);
+  EXPECT_TRUE(client->m_plays.back().incentivized);
+  EXPECT_FALSE(traces.has("no client to play with"));
+}
+
 TEST_F(VungleHandlerTest, DestroyStopsListeningToTheClient) {
   vungle.init({GameConfig::APP_ID});
   EXPECT_EQ(client->m_adViewed.size(), 1u);

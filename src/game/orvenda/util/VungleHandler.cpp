@@ -19,14 +19,14 @@ void VungleHandler::init(const std::vector<std::string>& appid) {
   for (const auto& id : appid) ids << (ids.tellp() > 0 ? "," : "") << id;
   rt::tracef("incentivized video init: ", ids.str());
   m_client.reset();
-  fnCallAdClient("incentivized video init", [&] {
-    auto client = rt::IncentivizedVideoClient::create(appid);
-    if (!client) return;
-    client->m_adPlayable.add(rt::Handler<bool>(this, &VungleHandler::fnOnAdPlayable));
-    client->m_adStarted.add(rt::Handler<>(this, &VungleHandler::fnOnAdStarted));
-    client->m_adFinished.add(rt::Handler<bool>(this, &VungleHandler::fnOnAdFinished));
-    client->m_adViewed.add(rt::Handler<double, double>(this, &VungleHandler::fnOnAdViewed));
-    m_client = std::move(client);
+  fnCallAdClient("incentivized video init", [&] { m_client = rt::IncentivizedVideoClient::create(appid); });
+  if (!m_client) return;
+  // A client that refuses a listener is kept: its ads still play, only that notice goes unheard.
+  fnCallAdClient("incentivized video notice registration", [&] {
+    m_client->m_adPlayable.add(rt::Handler<bool>(this, &VungleHandler::fnOnAdPlayable));
+    m_client->m_adStarted.add(rt::Handler<>(this, &VungleHandler::fnOnAdStarted));
+    m_client->m_adFinished.add(rt::Handler<bool>(this, &VungleHandler::fnOnAdFinished));
+    m_client->m_adViewed.add(rt::Handler<double, double>(this, &VungleHandler::fnOnAdViewed));
   });
 }
 

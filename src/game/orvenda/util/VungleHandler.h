@@ -21,7 +21,7 @@ class VungleHandler : public rt::EventDispatcher, public rt::Owner {
   explicit VungleHandler(Token);
 
   // Creates the client with the application identifiers and listens to its four notices. A client
-  // error is traced; the wrapper then goes on without a client.
+  // error is traced: a failed creation leaves no client, a refused registration keeps the client.
   void init(const std::vector<std::string>& appid);
   // Plays an ad with the incentivized flag set, without asking whether one is available.
   void playIncentivized();
