@@ -13,8 +13,16 @@ Regex::Regex(std::string_view pattern, bool dotAll) {
   int error = 0;
   PCRE2_SIZE offset = 0;
   const uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_DOLLAR_ENDONLY | (dotAll ? PCRE2_DOTALL : 0u);
+  // "\r" ends a line as "\n" does, so "." takes neither.
+  std::unique_ptr<pcre2_compile_context, decltype(&pcre2_compile_context_free)> context(
+      pcre2_compile_context_create(nullptr), &pcre2_compile_context_free);
+  if (!context) {
+    trace("regex: no memory to compile a pattern");
+    return;
+  }
+  pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANYCRLF);
   m_code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error, &offset,
-                         nullptr);
+                         context.get());
   if (!m_code) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(error, message, sizeof message);

@@ -1,6 +1,7 @@
 #pragma once
 // A compiled PCRE2 pattern over UTF-8 text, with look-ahead and look-behind. `$` matches only at the
-// very end of the text (not before a final line end); \d, \w and \s are ASCII only.
+// very end of the text (not before a final line end); "\r", "\n" and "\r\n" all end a line, so "."
+// takes neither line end; \d, \w and \s are ASCII only.
 #include <optional>
 #include <string>
 #include <string_view>

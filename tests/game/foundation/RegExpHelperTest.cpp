@@ -79,6 +79,11 @@ const Case kOthers[] = {
     {"match", [](std::string_view s) { return R::match("(?<=@)example", s); }, "me@example.org", true},
     {"match", [](std::string_view s) { return R::match("^abc$", s); }, "xabc", false},
     {"match", [](std::string_view s) { return R::match("(unclosed", s); }, "(unclosed", false},
+    // No line end stands for "." or before "$", "\r" no more than "\n".
+    {"match", [](std::string_view s) { return R::match("^a.b$", s); }, "a-b", true},
+    {"match", [](std::string_view s) { return R::match("^a.b$", s); }, "a\nb", false},
+    {"match", [](std::string_view s) { return R::match("^a.b$", s); }, "a\rb", false},
+    {"match", [](std::string_view s) { return R::match("^ab$", s); }, "ab\r", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Nickname, RegExpHelperCases, ::testing::ValuesIn(kNickname));
@@ -94,6 +99,9 @@ TEST(RegExpHelper, InterceptionTakesTheFirstShortestTextAcrossLines) {
 TEST(RegExpHelper, MatchMoreTakesEveryTextOnOneLine) {
   EXPECT_EQ(R::matchMore("[a] [b]\n[c", "\\[", "\\]"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(R::matchMore("[a\nb]", "\\[", "\\]"), std::nullopt);
+  EXPECT_EQ(R::matchMore("[a\rb]", "\\[", "\\]"), std::nullopt);
+  EXPECT_EQ(R::matchMore("[a]\r\n[b\r]", "\\[", "\\]"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(R::interception("<b>one\r\ntwo</b>", "<b>", "</b>"), "one\r\ntwo");
 }
 
 }  // namespace
