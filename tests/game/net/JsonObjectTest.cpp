@@ -115,8 +115,11 @@ TEST(JsonObjectTest, ToStringGivesTheFieldsAndReadsBackTheSame) {
   EXPECT_NO_THROW(r.toString());
 }
 
-TEST(NetEventTest, ResultIsParsedFromTheReply) {
-  const NetEvent complete(NetEvent::STATE_COMPLETE, 5, R"({"result":1})");
+TEST(NetEventTest, ResultIsParsedWhenTheReplyIsAssignedNotWhenBuilt) {
+  NetEvent complete(NetEvent::STATE_COMPLETE, 5, R"({"result":1})");
+  EXPECT_EQ(complete.result, 0);
+  EXPECT_EQ(complete.data(), R"({"result":1})");
+  complete.setData(complete.data());
   EXPECT_EQ(complete.result, 1);
   EXPECT_EQ(complete.protocol, 5);
   EXPECT_FALSE(complete.bubbles());

@@ -60,16 +60,17 @@ struct TransmitterTest : ::testing::Test {
   }
 };
 
+// The events carry the body as it came and result 0: a listener reads the result from its own record.
 TEST_F(TransmitterTest, AnAnswerCompletesWithStatus200AndFailsWithAnyOther) {
   struct Case {
     StandInReply reply;
     Heard heard;
   };
   const Case cases[] = {
-      {StandInReply{200, R"({"result":1,"other":2})"}, {NetEvent::STATE_COMPLETE, 7, R"({"result":1,"other":2})", 1}},
-      {StandInReply{200, R"({"result":"3"})"}, {NetEvent::STATE_COMPLETE, 7, R"({"result":"3"})", 3}},
+      {StandInReply{200, R"({"result":1,"other":2})"}, {NetEvent::STATE_COMPLETE, 7, R"({"result":1,"other":2})", 0}},
+      {StandInReply{200, R"({"result":"3"})"}, {NetEvent::STATE_COMPLETE, 7, R"({"result":"3"})", 0}},
       {StandInReply{200, "<html>"}, {NetEvent::STATE_COMPLETE, 7, "<html>", 0}},
-      {StandInReply{500, R"({"result":1})"}, {NetEvent::STATE_FAIL, 7, R"({"result":1})", 1}},
+      {StandInReply{500, R"({"result":1})"}, {NetEvent::STATE_FAIL, 7, R"({"result":1})", 0}},
       {StandInReply{404, ""}, {NetEvent::STATE_FAIL, 7, "", 0}},
       {StandInReply{200, "", "text/plain", 0, true}, {NetEvent::STATE_IO_ERROR, 7, std::nullopt, 0}},
   };

@@ -5,9 +5,7 @@
 #include "orvenda/lib/net/NetPacket.h"
 
 NetEvent::NetEvent(std::string type, std::int32_t protocol, std::optional<std::string> data)
-    : rt::Event(std::move(type)), protocol(protocol) {
-  setData(std::move(data));
-}
+    : rt::Event(std::move(type)), protocol(protocol), m_data(std::move(data)) {}
 
 void NetEvent::setData(std::optional<std::string> data) {
   result = data ? NetPacket(*data).result : 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The packet transport's outcome, triggered on the bus under its type (one of the four states):
-// the request's protocol tag, the reply's result code and the reply body, if any.
+// the request's protocol tag and the reply body, if any. The body is stored as it came: `result`
+// stays 0 until setData() assigns a body, so a listener reads the result from its own record.
 #include <cstdint>
 #include <optional>
 #include <string>
