@@ -35,9 +35,11 @@ NumberCube::NumberCube(int nIndex, int nValue, bool bAnswer, bool bUseQuestion)
     : NumberCube(nIndex, nValue, bAnswer, bUseQuestion, fnSaveId(nIndex, bUseQuestion)) {}
 
 std::string NumberCube::fnSaveId(int nIndex, bool bUseQuestion) {
+  // Only a blank cell keeps a state, so only it has a key; an answer cell's index is not a cell's.
+  if (!bUseQuestion) return {};
   if (const auto& quiz = GameConfig::stage_quiz)
     return "cube_" + std::to_string(quiz->nMode()) + "_" + std::to_string(quiz->nIndex()) + "_" + std::to_string(nIndex);
-  if (bUseQuestion) rt::tracef("NumberCube: no current record, so blank cell ", nIndex, " keeps nothing");
+  rt::tracef("NumberCube: no current record, so blank cell ", nIndex, " keeps nothing");
   return {};
 }
 

@@ -46,5 +46,5 @@ class NumberCube : public NumberCubeBase, public rt::Owner {
   std::shared_ptr<NumberMemoSmall> m_coNumberMemo;  // blank cells: the pencil marks
   std::shared_ptr<rt::Clip> m_mcNumberHint;      // blank cells, once hinted: the solution digit
   int m_nCorrectAns = 0;
-  std::string m_strCubeSaveId;                   // "": keeps nothing (no record, or a cell that keeps no state)
+  std::string m_strCubeSaveId;                   // "": keeps nothing (no record, a given or answer cell, or a cell that keeps no state)
 };

@@ -163,6 +163,19 @@ TEST_F(NumberCubeTest, APassEmptiesEveryBlankCellHintedOnesIncludedAndLeavesTheD
   }
 }
 
+// Given and answer cells have no key: a value left under the key a digit cell of their index would
+// have (the cell was blank in an earlier version of the stage) is neither read nor emptied by a pass.
+TEST_F(NumberCubeTest, GivenAndAnswerCellsKeepNothingAndAPassLeavesTheirIndexKeysAlone) {
+  LocalSaver::instance().save("cube_1_15_2", "number:5");
+  auto board = fnEasyBoard();
+  board->fnGamePass();
+  EXPECT_EQ(storedText("cube_1_15_2"), "number:5") << "given cell 2";
+  auto answer = std::make_shared<NumberCube>(2, 7, true);
+  answer->fnGamePass();
+  EXPECT_EQ(storedText("cube_1_15_2"), "number:5") << "answer cell 2";
+  EXPECT_EQ(answer->m_nPlayerAns, 7);
+}
+
 TEST_F(NumberCubeTest, ATapSelectsWithTheSoundAndRaisesItselfEveryTime) {
   auto cell = blank();
   EventLog log;
