@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Enum/EnumLocalSave.h"
+#include "Enum/EnumURL.h"
 #include "GameConfig.h"
+#include "base/KVRModeCheck.h"
 #include "support/TraceCapture.h"
 #include "event/QXEvent.h"
 #include "orvenda/util/EventManager.h"
@@ -54,6 +56,20 @@ class PlayerRecordsTest : public ::testing::Test {
   }
   void TearDown() override { GameConfig::stage_mode = 0; }
 };
+
+// The flavour against the build type as the compiler sees it, not against the flavour constant:
+// an optimised build (NDEBUG) is the release flavour, at the release server with 200 coins.
+TEST_F(PlayerRecordsTest, TheFlavourFollowsTheBuildType) {
+#ifdef NDEBUG
+  const bool debugBuild = false;
+#else
+  const bool debugBuild = true;
+#endif
+  EXPECT_EQ(KVRModeCheck::isDebugBuild(), debugBuild);
+  EXPECT_EQ(EnumURL::URL_USER_LOG(),
+            std::string("http://") + (debugBuild ? "game-test.quizcube.com" : "game.quizcube.com") + ":6868/users/log");
+  EXPECT_EQ(GameConfig::coinRecord.m_nCoinAmount(), debugBuild ? 1000 : 200);
+}
 
 TEST_F(PlayerRecordsTest, CoinFirstReadStoresTheStartingTotalAsText) {
   const int start = rt::kDebugFlavour ? 1000 : 200;
