@@ -1,56 +1,26 @@
 #include "runtime/event/EventDispatcher.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace rt {
 
 EventDispatcher::~EventDispatcher() = default;
 
-EventDispatcher::TypeListeners* EventDispatcher::find(const std::string& type) const {
-  for (const auto& t : types_)
-    if (t->type == type) return t.get();
-  return nullptr;
-}
-
 void EventDispatcher::addEventListener(const std::string& type, Handler<Event&> handler) {
-  if (!handler) return;
-  TypeListeners* entry = find(type);
-  if (!entry) {
-    types_.push_back(std::make_unique<TypeListeners>(TypeListeners{type, {}}));
-    entry = types_.back().get();
-  }
-  for (const auto& l : entry->listeners) {
-    if (l->removed) continue;
-    // A dead handler may share a new owner's address; it never counts as a duplicate.
-    if (!l->handler.alive()) {
-      l->removed = true;
-      needsPrune_ = true;
-    } else if (l->handler == handler) {
-      return;
-    }
-  }
-  entry->listeners.push_back(std::make_shared<Listener>(Listener{std::move(handler)}));
-  if (delivering_ == 0) prune();
+  if (handler) types_[type].add(std::move(handler));
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const Handler<Event&>& handler) {
-  TypeListeners* entry = find(type);
-  if (!entry) return;
-  for (const auto& l : entry->listeners) {
-    if (!l->removed && l->handler == handler) {
-      l->removed = true;
-      needsPrune_ = true;
-      break;
-    }
-  }
-  if (delivering_ == 0) prune();
+  auto it = types_.find(type);
+  if (it == types_.end()) return;
+  it->second.remove(handler);
+  if (it->second.empty()) types_.erase(it);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-  const TypeListeners* entry = find(type);
-  if (!entry) return false;
-  return std::any_of(entry->listeners.begin(), entry->listeners.end(),
-                     [](const auto& l) { return !l->removed && l->handler.alive(); });
+  auto it = types_.find(type);
+  return it != types_.end() && !it->second.empty();
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
@@ -76,30 +46,14 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::deliver(Event& event) {
-  TypeListeners* entry = find(event.type());  // entries stay in place while any deliver() runs
-  if (!entry) return;
-  ++delivering_;
-  const std::size_t count = entry->listeners.size();  // later additions wait for the next event
-  for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<Listener> l = entry->listeners[i];
-    if (l->removed) continue;
-    if (!l->handler.alive()) {
-      l->removed = true;
-      needsPrune_ = true;
-      continue;
-    }
-    l->handler(event);
-  }
-  if (--delivering_ == 0) prune();
-}
-
-void EventDispatcher::prune() {
-  if (!needsPrune_) return;
-  needsPrune_ = false;
-  for (auto& t : types_) {
-    std::erase_if(t->listeners, [](const auto& l) { return l->removed || !l->handler.alive(); });
-  }
-  std::erase_if(types_, [](const auto& t) { return t->listeners.empty(); });
+  auto it = types_.find(event.type());
+  if (it == types_.end()) return;
+  // The listeners may change this object's lists, so `it` is not used again.
+  if (!it->second.call(event)) return;
+  auto again = types_.find(event.type());
+  if (again == types_.end()) return;
+  again->second.prune();
+  if (again->second.empty()) types_.erase(again);
 }
 
 }  // namespace rt

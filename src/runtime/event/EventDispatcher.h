@@ -1,13 +1,13 @@
 #pragma once
 // Something events are raised on: listeners per event type, called in registration order, and for a
 // bubbling event the listeners of each ancestor (eventParent) from the parent upwards.
-#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/event/Event.h"
 #include "runtime/event/Handler.h"
+#include "runtime/event/ListenerList.h"
 
 namespace rt {
 
@@ -35,22 +35,9 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   virtual EventDispatcher* eventParent() const { return nullptr; }
 
  private:
-  struct Listener {
-    Handler<Event&> handler;
-    bool removed = false;
-  };
-  struct TypeListeners {
-    std::string type;
-    std::vector<std::shared_ptr<Listener>> listeners;
-  };
-
   void deliver(Event& event);
-  TypeListeners* find(const std::string& type) const;
-  void prune();
 
-  std::vector<std::unique_ptr<TypeListeners>> types_;
-  int delivering_ = 0;       // nesting depth of deliver() on this object
-  bool needsPrune_ = false;  // removed or dead listeners wait for the outermost deliver() to end
+  std::map<std::string, ListenerList<Event&>> types_;
 };
 
 }  // namespace rt

@@ -1,13 +1,12 @@
 #pragma once
 // The process-wide bus: handlers registered under a key run, in registration order, when an event of
 // that type is triggered.
-#include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "runtime/event/Event.h"
 #include "runtime/event/Handler.h"
+#include "runtime/event/ListenerList.h"
 
 class EventManager {
  public:
@@ -35,13 +34,5 @@ class EventManager {
  private:
   EventManager() = default;
 
-  struct Registration {
-    Handler handler;
-    bool removed = false;
-  };
-  using List = std::vector<std::shared_ptr<Registration>>;
-
-  static void prune(List& list);
-
-  std::unordered_map<std::string, List> m_lists;
+  std::unordered_map<std::string, rt::ListenerList<rt::Event&>> m_lists;
 };
