@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "lib/EquationTable.h"
+
 BoardShape::BoardShape(double startX, double startY, std::vector<Step> cells, std::vector<Step> slots,
                        std::vector<Equal> equals, std::vector<Step> answers)
     : m_nStartX(startX),
@@ -17,10 +19,15 @@ BoardShape BoardShape::fnRectangle(int width, int height) {
   std::vector<Equal> equals;
   for (int r = 0; r < h; ++r)
     for (int c = 0; c < w; ++c) cells.push_back({2 * c, 2 * r});
-  for (int r = 0; r < h; ++r) {
-    for (int c = 0; c + 1 < w; ++c) slots.push_back({2 * c + 1, 2 * r});  // between columns c, c + 1
-    if (r + 1 == h) break;
-    for (int c = 0; c < w; ++c) slots.push_back({2 * c, 2 * r + 1});  // under row r in column c
+  // The slot order is the equation table's: each slot stands halfway between the two cells it joins.
+  const EquationTable table = EquationTable::fnRectangle(w, h);
+  slots.resize(table.fnSlotCount());
+  for (const EquationTable::Line& line : table.fnLines()) {
+    for (std::size_t n = 0; n < line.slots.size(); ++n) {
+      const Step a = cells[static_cast<std::size_t>(line.cells[n])];
+      const Step b = cells[static_cast<std::size_t>(line.cells[n + 1])];
+      slots[static_cast<std::size_t>(line.slots[n])] = {(a.h + b.h) / 2, (a.v + b.v) / 2};
+    }
   }
   for (int r = 0; r < h; ++r) equals.push_back({5, {2 * w - 1, 2 * r}});
   for (int c = 0; c < w; ++c) equals.push_back({6, {2 * c, 2 * h - 1}});

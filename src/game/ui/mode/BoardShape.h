@@ -19,8 +19,8 @@ class BoardShape {
     bool operator==(const Equal&) const = default;
   };
 
-  // The grid `width` cells wide and `height` high: cell i in row i / width, column i % width; the
-  // row operators of a row, then (but for the last row) the column operators under it; a code-5
+  // The grid `width` cells wide and `height` high: cell i in row i / width, column i % width; each
+  // operator slot of the grid's equation table between the two cells it joins; a code-5
   // glyph and an answer after every row, then a code-6 glyph and an answer under every column. The
   // start centres the board on x 360 (359 for two columns) at the height its row count asks for.
   static BoardShape fnRectangle(int width, int height);
