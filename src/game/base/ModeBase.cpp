@@ -102,25 +102,8 @@ void ModeBase::fnCalculateOrNot() {
 }
 
 void ModeBase::fnCheckEquations(const EquationTable& table) {
-  bool bPass = table.fnAnswerCount() == m_arAnswer.size();
-  std::vector<int> items;
-  for (std::size_t k = 0; bPass && k < table.fnAnswerCount(); ++k) {
-    const auto& line = table.fnLines()[k];
-    items.clear();
-    for (std::size_t n = 0; n < line.cells.size(); ++n) {
-      const auto cell = static_cast<std::size_t>(line.cells[n]);
-      if (cell >= m_arPlayerAns.size()) break;
-      items.push_back(m_arPlayerAns[cell]);
-      if (n >= line.slots.size()) continue;
-      const auto slot = static_cast<std::size_t>(line.slots[n]);
-      if (slot >= m_arOperator.size()) break;
-      items.push_back(m_arOperator[slot]);
-    }
-    // A record shorter than the shape leaves the equation unfinished: it cannot pass.
-    const bool bWhole = items.size() == line.cells.size() + line.slots.size();
-    const auto result = bWhole ? fnCalculateAnswer(items) : std::nullopt;
-    bPass = result && *result == Rational(m_arAnswer[k]);
-  }
+  // A record shorter than the table leaves an equation without a value: it cannot pass.
+  const bool bPass = table.fnSatisfies(m_arPlayerAns, m_arOperator, m_arAnswer);
   fnRaise(bPass ? QXEvent::QX_STAGE_PASS_EVENT : QXEvent::QX_STAGE_NOT_PASS_EVENT);
 }
 

@@ -53,9 +53,10 @@ class ModeBase : public rt::Container, public rt::Owner {
   virtual void fnDestory();
 
  protected:
-  // One equation as value, code, value, ..., value (codes 1 +, 2 -, 3 x, 4 /), computed exactly:
-  // multiplication and division first, left to right. Fewer than three items give 0; an even count,
-  // a code outside 1 to 4 or a division by zero give none, which equals no answer.
+  // One equation as value, code, value, ..., value (codes 1 +, 2 -, 3 x, 4 /), computed exactly by
+  // the evaluator the equation tables use: multiplication and division first, left to right. Fewer
+  // than three items give 0; an even count, a code outside 1 to 4 or a division by zero give none,
+  // which equals no answer.
   virtual std::optional<Rational> fnCalculateAnswer(std::span<const int> items);
   // Listener on every blank cell: "QX_CUBE_SELECT_EVENT" makes the cell the selection.
   virtual void fnGameEventHandler(rt::Event& e);
@@ -85,9 +86,9 @@ class ModeBase : public rt::Container, public rt::Owner {
   void fnAddAnswerCube(int k, rt::Point at);
   // Hands the reveal list to the animator.
   void fnStartReveal();
-  // Evaluates the table's equations over m_arPlayerAns and the record's codes, in answer order, and
-  // raises "QX_STAGE_PASS_EVENT" when there is one result per answer and each equals its answer,
-  // else "QX_STAGE_NOT_PASS_EVENT".
+  // Evaluates the table's equations (EquationTable::fnSatisfies) over m_arPlayerAns and the record's
+  // codes, in answer order, and raises "QX_STAGE_PASS_EVENT" when there is one result per answer and
+  // each equals its answer, else "QX_STAGE_NOT_PASS_EVENT".
   void fnCheckEquations(const EquationTable& table);
 
   double m_nStartX = 0;
