@@ -230,8 +230,8 @@ void HttpClient::reportStatus(HttpRequestId id) {
 void HttpClient::finish(HttpRequestId id, Ending ending, const std::string& reason) {
   auto t = take(id);
   if (!t) return;
-  // A status that came in the last pump, or that the pump has not looked at yet, is reported now,
-  // before the ending, whatever the ending (a reply that stalls after its headers times out).
+  // A status that no pump has passed on yet is reported now, before the ending, whatever the
+  // ending (a reply that stalls after its headers times out).
   const bool reported = t->status > 0;
   const int status = statusOf(*t);
   const HttpListener listener = std::move(t->listener);
