@@ -35,13 +35,11 @@ void PictureLoad::cancel() {
 void PictureLoad::startFetch(const std::string& address) {
   HttpRequest request;
   request.url = address;
-  auto status = std::make_shared<int>(0);
   HttpListener listener;
-  listener.onStatus = [status](int s) { *status = s; };
-  listener.onComplete = [this, status](const std::string& body) {
+  listener.onComplete = [this](int status, const std::string& body) {
     request_ = 0;
-    if (*status != 200) {
-      failWith("HTTP status " + std::to_string(*status));
+    if (status != 200) {
+      failWith("HTTP status " + std::to_string(status));
     } else {
       decode(body);
     }
