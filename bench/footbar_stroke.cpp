@@ -1,0 +1,74 @@
+// A finger's move on the open scratch pad to the repainted frame at 1080x1920 (the design scaled by
+// 1.5), on a pad already holding a long scribble: what the player waits for between a move and
+// seeing the stroke follow it. Arg: the segments already on the pad.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GameConfig.h"
+#include "runtime/audio/SilentAudio.h"
+#include "runtime/clip/ClipLibrary.h"
+#include "runtime/headless/HeadlessHost.h"
+#include "runtime/render/Painter.h"
+#include "ui/GameFootBar.h"
+
+namespace {
+
+constexpr double kScale = 1.5;
+constexpr double kBarY = 950;
+
+// The store in a throw-away folder, the clips and a silent sound output, once.
+bool ready() {
+  static const bool ok = [] {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quizcube-bench-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return false;
+    ::setenv("QUIZCUBE_DATA_DIR", tmpl.c_str(), 1);
+    rt::Audio::install(std::make_shared<rt::SilentAudio>());
+    return rt::ClipLibrary::instance().load(std::string(KV_SOURCE_DIR) + "/resource/clips") == 0;
+  }();
+  return ok;
+}
+
+void BM_PadMoveToFrame(benchmark::State& state) {
+  if (!ready()) return state.SkipWithError("no store folder or clips");
+  rt::HeadlessHost host(1080, 1920);
+  auto root = host.stage().addChild(std::make_shared<rt::Container>());
+  root->setScaleX(kScale);
+  root->setScaleY(kScale);
+  auto bar = root->addChild(std::make_shared<GameFootBar>());
+  bar->setY(kBarY);
+  host.tap(143 * kScale, (kBarY + 62) * kScale);  // open the pad
+  host.advance(250);
+  const double top = kBarY - (bar->fnGetNotePanel()->height() + 8);
+  // A point on a loop over the writing area, step i.
+  auto point = [&](long i) {
+    const double a = i * 0.05;
+    return rt::Point{(360 - 60 + 220 * std::cos(a) + 40 * std::cos(a * 7.3)) * kScale,
+                     (top + 270 + 200 * std::sin(a * 1.3)) * kScale};
+  };
+  rt::Point p = point(0);
+  host.pointerDown(p.x, p.y);
+  long i = 1;
+  for (; i <= state.range(0); ++i) {
+    p = point(i);
+    host.pointerMove(p.x, p.y);
+  }
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 1920);
+  painter.paint(host.stage(), surface);  // warm: fonts, glyphs and layouts as after the first frame
+  for (auto _ : state) {
+    p = point(i++);
+    host.pointerMove(p.x, p.y);
+    benchmark::DoNotOptimize(painter.paint(host.stage(), surface));
+  }
+  cairo_surface_destroy(surface);
+  host.pointerUp(p.x, p.y);
+  bar->fnDestory();
+}
+BENCHMARK(BM_PadMoveToFrame)->ArgName("segments")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
