@@ -1,6 +1,6 @@
 // A finger's move on the open scratch pad to the repainted frame at 1080x1920 (the design scaled by
-// 1.5), on a pad already holding a long scribble: what the player waits for between a move and
-// seeing the stroke follow it. Arg: the segments already on the pad.
+// 1.5), on a pad already written on: what the player waits for between a move and seeing the stroke
+// follow it. Arg: the segments already on the pad (up to 90 glyphs a page, then over them again).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -44,29 +44,34 @@ void BM_PadMoveToFrame(benchmark::State& state) {
   host.tap(143 * kScale, (kBarY + 62) * kScale);  // open the pad
   host.advance(250);
   const double top = kBarY - (bar->fnGetNotePanel()->height() + 8);
-  // A point on a loop over the writing area, step i.
+  // Handwriting: small loops of 24 segments, one stroke each, in rows across the writing area;
+  // step i of the writing.
   auto point = [&](long i) {
-    const double a = i * 0.05;
-    return rt::Point{(360 - 60 + 220 * std::cos(a) + 40 * std::cos(a * 7.3)) * kScale,
-                     (top + 270 + 200 * std::sin(a * 1.3)) * kScale};
+    const long glyph = (i / 25) % 90;
+    const double a = (i % 25) * 2 * M_PI / 24;
+    const double cx = 360 - 300 + (glyph % 10) * 55, cy = top + 60 + (glyph / 10) * 52;
+    return rt::Point{(cx + 18 * std::cos(a)) * kScale, (cy + 22 * std::sin(a)) * kScale};
   };
-  rt::Point p = point(0);
-  host.pointerDown(p.x, p.y);
-  long i = 1;
-  for (; i <= state.range(0); ++i) {
-    p = point(i);
-    host.pointerMove(p.x, p.y);
-  }
+  // A finger's next input, step i: a press at a glyph's start, a move otherwise.
+  auto input = [&](long i) {
+    const rt::Point p = point(i);
+    if (i % 25 == 0) {
+      host.pointerUp(p.x, p.y);
+      host.pointerDown(p.x, p.y);
+    } else {
+      host.pointerMove(p.x, p.y);
+    }
+  };
+  long i = 0;
+  for (; i <= state.range(0) * 25 / 24; ++i) input(i);
   rt::Painter painter;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 1920);
   painter.paint(host.stage(), surface);  // warm: fonts, glyphs and layouts as after the first frame
   for (auto _ : state) {
-    p = point(i++);
-    host.pointerMove(p.x, p.y);
+    input(i++);
     benchmark::DoNotOptimize(painter.paint(host.stage(), surface));
   }
   cairo_surface_destroy(surface);
-  host.pointerUp(p.x, p.y);
   bar->fnDestory();
 }
 BENCHMARK(BM_PadMoveToFrame)->ArgName("segments")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

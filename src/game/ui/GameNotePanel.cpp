@@ -18,12 +18,16 @@ constexpr double kMarkRadius = 3;
 
 std::string colorName(int n) { return "color" + std::to_string(n); }
 
-// A layer that shows a drawing and lets every touch through to what lies below it.
-std::shared_ptr<rt::Shape> addPassThroughLayer(rt::Container& on) {
+// Each stroke goes into pieces of at most this many segments: a finished piece never changes again,
+// so the painter keeps it as a picture and a page of scribbles costs little more per move than one.
+constexpr int kPieceSegments = 48;
+
+// A layer that shows drawings and lets every touch through to what lies below it.
+std::shared_ptr<rt::Container> addPassThroughLayer(rt::Container& on) {
   auto layer = on.addChild(std::make_shared<rt::Container>());
   layer->setMouseEnabled(false);
   layer->setMouseChildren(false);
-  return layer->addChild(std::make_shared<rt::Shape>());
+  return layer;
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ GameNotePanel::GameNotePanel() {
   m_mcColorAll = addChild(clips.make("QX_Note_ColorAll"));
   m_mcColorAll->setX(kStripX);
   m_mcColorAll->setY(kStripY);
-  m_spSelect = addPassThroughLayer(*this);
+  m_spSelect = addPassThroughLayer(*this)->addChild(std::make_shared<rt::Shape>());
   fnListen(true);
   fnGetPenSaveData();
 }
@@ -67,6 +71,7 @@ void GameNotePanel::fnDown(rt::Event& e) {
   const rt::Point p = static_cast<rt::PointerEvent&>(e).localIn(*this);
   m_bDown = true;
   m_poLast = {p.x, p.y - 1};
+  m_spPiece = nullptr;
 }
 
 void GameNotePanel::fnUp(rt::Event&) { m_bDown = false; }
@@ -75,11 +80,19 @@ void GameNotePanel::fnMove(rt::Event& e) {
   if (!m_bDown) return;
   const rt::Point p = static_cast<rt::PointerEvent&>(e).localIn(*this);
   const rt::Stroke pen{rt::Paint{PEN_COLORS[static_cast<std::size_t>(m_nColor - 1)]}, PEN_WIDTH};
-  m_spDraw->line(m_poLast, p, pen);
+  if (!m_spPiece || m_nPieceSegments == kPieceSegments) {
+    m_spPiece = m_spDraw->addChild(std::make_shared<rt::Shape>());
+    m_nPieceSegments = 0;
+  }
+  m_spPiece->line(m_poLast, p, pen);
+  ++m_nPieceSegments;
   m_poLast = p;
 }
 
-void GameNotePanel::fnClickDel(rt::Event&) { m_spDraw->clear(); }
+void GameNotePanel::fnClickDel(rt::Event&) {
+  m_spDraw->removeChildren();
+  m_spPiece = nullptr;
+}
 
 void GameNotePanel::fnClickColor(rt::Event& e) {
   for (int n = 1; n <= static_cast<int>(PEN_COLORS.size()); ++n) {

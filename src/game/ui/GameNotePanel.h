@@ -44,7 +44,9 @@ class GameNotePanel : public rt::Container, public rt::Owner {
 
   std::shared_ptr<rt::Clip> m_mcBase;       // QX_Note_Base
   std::shared_ptr<rt::Container> m_mcNote;  // its writing area
-  std::shared_ptr<rt::Shape> m_spDraw;      // the strokes
+  std::shared_ptr<rt::Container> m_spDraw;  // the strokes, in pieces
+  std::shared_ptr<rt::Shape> m_spPiece;     // the piece being drawn, or none
+  int m_nPieceSegments = 0;
   std::shared_ptr<rt::Clip> m_mcColorAll;   // QX_Note_ColorAll
   std::shared_ptr<rt::Shape> m_spSelect;    // the selection mark
   bool m_bDown = false;

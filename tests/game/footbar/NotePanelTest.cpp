@@ -71,6 +71,23 @@ TEST_F(NotePanelTest, AStrokeFollowsTheFingerInThePenColourAndTheClearWipesIt) {
   EXPECT_TRUE(audio->plays().size() == 1u) << "only the pad's toggle played: colours and clear are silent";
 }
 
+TEST_F(NotePanelTest, ALongStrokeStaysOneUnbrokenLineAndTheClearWipesAllOfIt) {
+  const std::uint32_t paper = colourAt(-300, 250);
+  down(-330, 250);
+  for (int i = 1; i <= 500; ++i) move(-330 + i, 250 + (i / 100) * 20);  // five steps down, one unit a move
+  up(170, 350);
+  const auto shot = rt::Snapshot::of(host.stage());
+  for (int x = -325; x <= 165; x += 5) {
+    const int step = (x + 330) / 100;
+    if ((x + 330) % 100 < 3) continue;  // where the line steps down
+    const rt::Point p = padToStage(x, 250 + step * 20);
+    const auto px = shot.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_EQ((px.r << 16) | (px.g << 8) | px.b, 0) << "at x " << x;
+  }
+  tapClear();
+  for (int x : {-300, -100, 100}) EXPECT_EQ(colourAt(x, 250 + (x + 330) / 100 * 20), paper) << x;
+}
+
 TEST_F(NotePanelTest, OnlyMovesWithThePenDownOverTheWritingAreaDraw) {
   const std::uint32_t paper = colourAt(-100, 300);
   tapPad(-100, 300);  // a tap without a move
