@@ -1,15 +1,9 @@
 #pragma once
 // The back arrow of every top bar: the drawn button `QX_Btn_Back` with the four button frames. The
 // bar that holds it listens for its taps.
-#include <memory>
+#include "base/KyClipButton.h"
 
-#include "runtime/display/Clip.h"
-#include "runtime/display/Container.h"
-
-class BtnBack : public rt::Container {
+class BtnBack : public KyClipButton {
  public:
-  BtnBack();
-
- private:
-  std::shared_ptr<rt::Clip> m_mc;
+  BtnBack() : KyClipButton("QX_Btn_Back") {}
 };
