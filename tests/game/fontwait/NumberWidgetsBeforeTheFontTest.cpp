@@ -1,4 +1,4 @@
-// The coin counter and the stage clock while the number font is still loading, and once it has
+// The coin counter, the stage clock and the hint price while the number font is still loading, and once it has
 // come. The loader keeps the font for the rest of the process, so this program holds this one case.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameConfig.h"
+#include "button/BtnHint.h"
 #include "handler/CifrolaNumberFontLoadHandler.h"
 #include "item/CoinIAP.h"
 #include "item/GameTime.h"
@@ -28,6 +29,13 @@ TEST(NumberWidgetsBeforeTheFontTest, ShowTheirNumbersAtOnceAndTakeTheFontWhenItC
 
   auto counter = host.stage().addChild(std::make_shared<CoinIAP>());
   auto clock = host.stage().addChild(std::make_shared<GameTime>());
+  auto hint = host.stage().addChild(std::make_shared<BtnHint>());
+  std::shared_ptr<rt::TextField> price;
+  for (const auto& child : hint->children())
+    if (auto field = std::dynamic_pointer_cast<rt::TextField>(child)) price = field;
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->text(), "50");
+  EXPECT_TRUE(price->format().font.empty());
   const auto& total = *counter->fnTotalText();
   const auto& time = *clock->fnTimeText();
   EXPECT_EQ(total.text(), "340");  // before the font
@@ -40,7 +48,7 @@ TEST(NumberWidgetsBeforeTheFontTest, ShowTheirNumbersAtOnceAndTakeTheFontWhenItC
   EXPECT_TRUE(counter->fnGainFigure()->visible());
 
   host.advance(1);  // the font arrives
-  for (const rt::TextField* field : {&total, &time}) EXPECT_EQ(field->format().font, CifrolaNumberFontLoadHandler::FONT_NAME);
+  for (const rt::TextField* field : {&total, &time, static_cast<const rt::TextField*>(price.get())}) EXPECT_EQ(field->format().font, CifrolaNumberFontLoadHandler::FONT_NAME);
   EXPECT_EQ(total.text(), "355");
   EXPECT_EQ(total.format().size, 50);
   EXPECT_EQ(total.format().color, 0xFFFF33u);
