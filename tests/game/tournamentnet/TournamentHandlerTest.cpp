@@ -102,22 +102,17 @@ TEST_F(TournamentNetTest, EveryFaultOfTheServerEndsInAFiledRecordAnUnfiledOneOrT
     bool filed;
     bool failed;
   };
-  auto f = [](auto change) {
-    StandInFault fault;
-    change(fault);
-    return fault;
-  };
   const Case cases[] = {
-      {"code 500 in the body", f([](auto& x) { x.code = 500; }), false, false},
-      {"code 201", f([](auto& x) { x.code = 201; }), false, false},
-      {"code as text", f([](auto& x) { x.codeAsText = true; }), true, false},
-      {"numbers as text", f([](auto& x) { x.numbersAsText = true; }), true, false},
-      {"text as numbers", f([](auto& x) { x.textAsNumbers = true; }), true, false},
-      {"HTTP 500 with a code-200 body", f([](auto& x) { x.status = 500; }), true, false},
-      {"not JSON", f([](auto& x) { x.notJson = true; }), false, false},
-      {"no code", f([](auto& x) { x.missing = {"code"}; }), false, false},
-      {"null code", f([](auto& x) { x.nulls = {"code"}; }), false, false},
-      {"dropped mid-reply", f([](auto& x) { x.drop = true; }), false, true},
+      {"code 500 in the body", faultWith([](StandInFault& x) { x.code = 500; }), false, false},
+      {"code 201", faultWith([](StandInFault& x) { x.code = 201; }), false, false},
+      {"code as text", faultWith([](StandInFault& x) { x.codeAsText = true; }), true, false},
+      {"numbers as text", faultWith([](StandInFault& x) { x.numbersAsText = true; }), true, false},
+      {"text as numbers", faultWith([](StandInFault& x) { x.textAsNumbers = true; }), true, false},
+      {"HTTP 500 with a code-200 body", faultWith([](StandInFault& x) { x.status = 500; }), true, false},
+      {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), false, false},
+      {"no code", faultWith([](StandInFault& x) { x.missing = {"code"}; }), false, false},
+      {"null code", faultWith([](StandInFault& x) { x.nulls = {"code"}; }), false, false},
+      {"dropped mid-reply", faultWith([](StandInFault& x) { x.drop = true; }), false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,6 +21,14 @@
 
 using Exchange = StandInTournamentServer::Exchange;
 
+// A fault made by one change to the default, for tables of cases.
+template <class Change>
+StandInFault faultWith(Change change) {
+  StandInFault fault;
+  change(fault);
+  return fault;
+}
+
 // Counts what a screen would hear: its callbacks and the bus's time-out announcements.
 struct Listener : rt::Owner {
   std::vector<std::string> log;

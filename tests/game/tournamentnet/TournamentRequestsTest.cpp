@@ -88,20 +88,15 @@ TEST_F(TournamentRequestsTest, UserRequestFaultsAreOtherRepliesOrFailures) {
     const char* check;
     const char* signUp;
   };
-  auto f = [](auto change) {
-    StandInFault fault;
-    change(fault);
-    return fault;
-  };
   const Case cases[] = {
-      {"status as text", f([](auto& x) { x.numbersAsText = true; }), "free", "signed up"},
-      {"code as text", f([](auto& x) { x.codeAsText = true; }), "free", "signed up"},
-      {"code 201", f([](auto& x) { x.code = 201; }), "other", "not signed up"},
-      {"no status", f([](auto& x) { x.missing = {"status"}; }), "other", "not signed up"},
-      {"null status", f([](auto& x) { x.nulls = {"status"}; }), "other", "not signed up"},
-      {"not JSON", f([](auto& x) { x.notJson = true; }), "other", "not signed up"},
-      {"HTTP 500 with code 200", f([](auto& x) { x.status = 500; }), "free", "signed up"},
-      {"dropped", f([](auto& x) { x.drop = true; }), "failure", "failure"},
+      {"status as text", faultWith([](StandInFault& x) { x.numbersAsText = true; }), "free", "signed up"},
+      {"code as text", faultWith([](StandInFault& x) { x.codeAsText = true; }), "free", "signed up"},
+      {"code 201", faultWith([](StandInFault& x) { x.code = 201; }), "other", "not signed up"},
+      {"no status", faultWith([](StandInFault& x) { x.missing = {"status"}; }), "other", "not signed up"},
+      {"null status", faultWith([](StandInFault& x) { x.nulls = {"status"}; }), "other", "not signed up"},
+      {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), "other", "not signed up"},
+      {"HTTP 500 with code 200", faultWith([](StandInFault& x) { x.status = 500; }), "free", "signed up"},
+      {"dropped", faultWith([](StandInFault& x) { x.drop = true; }), "failure", "failure"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -141,6 +136,14 @@ TEST_F(TournamentRequestsTest, TheRewardOfAnEndedPeriodIsGrantedOnceAndItsIdIsOn
   ASSERT_TRUE(TournamentRequests::fnUploadGameResult(42));  // the best time: first place
   ASSERT_TRUE(StandInPump::until([&] { return GameConfig::tournament_progressive_coin == 30; }));
 
+  loadBoard(101);
+  ASSERT_TRUE(cachedBoard(101)->self);
+  EXPECT_EQ(cachedBoard(101)->self->rank, 1);
+  EXPECT_EQ(cachedBoard(101)->self->nickname, "Ann");
+  EXPECT_EQ(cachedBoard(101)->self->time, 42);
+  EXPECT_EQ(cachedBoard(101)->rows.size(), 13u);
+  EXPECT_EQ(cachedBoard(101)->rows.front().nickname, "Ann");
+
   TournamentRequests::fnSendReward(id, panel.reward(), panel.failure());
   ASSERT_TRUE(panel.waitFor(1));
   EXPECT_EQ(panel.log.back(), "no reward") << "the period still runs";
@@ -153,6 +156,9 @@ TEST_F(TournamentRequestsTest, TheRewardOfAnEndedPeriodIsGrantedOnceAndItsIdIsOn
   EXPECT_EQ(panel.log, (std::vector<std::string>{"no reward", "reward 1 1000 100", "no reward"}));
   EXPECT_EQ(server.requests().back().method, "GET");
   EXPECT_EQ(server.requests().back().target, "/tourment/reward/" + std::string(kMember) + "/" + id);
+  loadBoard(101);
+  EXPECT_NE(cachedBoard(101)->id, id) << "a new period";
+  EXPECT_FALSE(cachedBoard(101)->self);
 
   TournamentRequests::fnSendReward("a/../b c", panel.reward(), panel.failure());
   ASSERT_TRUE(panel.waitFor(4));
@@ -165,17 +171,12 @@ TEST_F(TournamentRequestsTest, RewardFaultsAreNoRewardOrAFailure) {
     StandInFault fault;
     const char* heard;
   };
-  auto f = [](auto change) {
-    StandInFault fault;
-    change(fault);
-    return fault;
-  };
   // The stand-in answers code 404 for a reward it does not hold; a fault code 200 makes it a grant.
   const Case cases[] = {
-      {"code 200 without values", f([](auto& x) { x.code = 200; }), "reward 0 0 0"},
-      {"code 200 as text", f([](auto& x) { x.code = 200; x.codeAsText = true; }), "reward 0 0 0"},
-      {"not JSON", f([](auto& x) { x.notJson = true; }), "no reward"},
-      {"dropped", f([](auto& x) { x.drop = true; }), "failure"},
+      {"code 200 without values", faultWith([](StandInFault& x) { x.code = 200; }), "reward 0 0 0"},
+      {"code 200 as text", faultWith([](StandInFault& x) { x.code = 200; x.codeAsText = true; }), "reward 0 0 0"},
+      {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), "no reward"},
+      {"dropped", faultWith([](StandInFault& x) { x.drop = true; }), "failure"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,20 +242,15 @@ TEST_F(TournamentRequestsTest, ResultRepliesAddTheirAdvanceBonusToTheHeldOne) {
     StandInFault fault;
     int added;
   };
-  auto f = [](auto change) {
-    StandInFault fault;
-    change(fault);
-    return fault;
-  };
   const Case cases[] = {
       {"code 200", StandInFault{}, 30},
-      {"bonus as text", f([](auto& x) { x.numbersAsText = true; }), 30},
-      {"code as text", f([](auto& x) { x.codeAsText = true; }), 30},
-      {"no bonus", f([](auto& x) { x.missing = {"advance_bonus"}; }), 0},
-      {"null bonus", f([](auto& x) { x.nulls = {"advance_bonus"}; }), 0},
-      {"code 500", f([](auto& x) { x.code = 500; }), 0},
-      {"not JSON", f([](auto& x) { x.notJson = true; }), 0},
-      {"dropped", f([](auto& x) { x.drop = true; }), 0},
+      {"bonus as text", faultWith([](StandInFault& x) { x.numbersAsText = true; }), 30},
+      {"code as text", faultWith([](StandInFault& x) { x.codeAsText = true; }), 30},
+      {"no bonus", faultWith([](StandInFault& x) { x.missing = {"advance_bonus"}; }), 0},
+      {"null bonus", faultWith([](StandInFault& x) { x.nulls = {"advance_bonus"}; }), 0},
+      {"code 500", faultWith([](StandInFault& x) { x.code = 500; }), 0},
+      {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), 0},
+      {"dropped", faultWith([](StandInFault& x) { x.drop = true; }), 0},
   };
   GameConfig::tournament_progressive_coin = 50;
   int expected = 50;
