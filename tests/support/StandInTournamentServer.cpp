@@ -71,7 +71,7 @@ Json codeOnly(int code) { return Json{{"code", code}}; }
 }  // namespace
 
 StandInTournamentServer::StandInTournamentServer(int port, int periodSeconds)
-    : server_(StandInServer::Security::Plain, port), periodSeconds_(periodSeconds) {
+    : periodSeconds_(periodSeconds), server_(StandInServer::Security::Plain, port) {
   const std::pair<const char*, TypeConfig> defaults[] = {
       {"bronze", {100, "3,2,0,0,0,0", "1,2,2,3,3,4", defaultRewards(1), 30}},
       {"sliver", {300, "1,2,2,1,0,0", "1,1,2,2,3,3", defaultRewards(2), 90}},

@@ -98,7 +98,6 @@ class StandInTournamentServer {
   std::string idOf(const TypeState& state) const;
   int leftOf(const TypeState& state) const;
 
-  StandInServer server_;
   std::unique_ptr<StandInRefusedPort> refused_;
   const int periodSeconds_;
 
@@ -109,4 +108,7 @@ class StandInTournamentServer {
   std::map<Exchange, std::vector<nlohmann::json>> bodies_;
   std::map<Exchange, int> counts_;
   std::map<std::pair<std::string, std::string>, nlohmann::json> rewards_;  // (member, tournament id)
+
+  // Last, so that it stops answering before the state its answers read goes.
+  StandInServer server_;
 };

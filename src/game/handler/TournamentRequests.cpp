@@ -17,7 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Owner of the reply routines that outlive every screen (the result's).
+// Owner of the reply routines. Those that report to a sender run through the sender's own handler,
+// which does not run once its owner is gone; the result's reply counts after every screen has gone.
 const rt::Owner& requests() {
   static const rt::Owner owner;
   return owner;
@@ -53,7 +54,7 @@ void postWithFailure(const std::string& url, const Json& body, const TournamentR
 void TournamentRequests::fnSendDuplicateCheck(const std::string& name, rt::Handler<NameCheck> onReply,
                                               FailureCallback onFailure) {
   postWithFailure(EnumURL::URL_NICKNAME_CHECK(), Json{{"name", name}}, onFailure,
-                  {onReply.owner(), "duplicate-check", [onReply](const std::string& body) {
+                  {&requests(), "duplicate-check", [onReply](const std::string& body) {
                      const auto s = status(success(body));
                      onReply(s == 0 ? NameCheck::Free : s == 1 ? NameCheck::Taken : NameCheck::Other);
                    }});
@@ -61,7 +62,7 @@ void TournamentRequests::fnSendDuplicateCheck(const std::string& name, rt::Handl
 
 void TournamentRequests::fnSendSignUp(const std::string& name, rt::Handler<bool> onReply, FailureCallback onFailure) {
   postWithFailure(EnumURL::URL_USER_SIGN_UP(), Json{{"id", GameConfig::UUID}, {"name", name}, {"social_type", 0}},
-                  onFailure, {onReply.owner(), "sign-up", [onReply](const std::string& body) {
+                  onFailure, {&requests(), "sign-up", [onReply](const std::string& body) {
                     onReply(status(success(body)) == 0);
                   }});
 }
@@ -70,7 +71,7 @@ void TournamentRequests::fnSendReward(const std::string& tournamentId,
                                       rt::Handler<std::optional<TournamentReward>> onReply, FailureCallback onFailure) {
   HttpHelper::get(EnumURL::URL_TOURNAMENT_REWARD(),
                   rt::Url::encodeSegment(GameConfig::UUID) + "/" + rt::Url::encodeSegment(tournamentId), onFailure, {},
-                  onFailure, {onReply.owner(), "reward", [onReply](const std::string& body) {
+                  onFailure, {&requests(), "reward", [onReply](const std::string& body) {
                     const auto reply = success(body);
                     onReply(reply ? std::optional(TournamentReward::fnFromReply(*reply)) : std::nullopt);
                   }});
