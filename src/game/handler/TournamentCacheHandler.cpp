@@ -21,7 +21,7 @@ void TournamentCacheHandler::fnRequest(int nMode, rt::Handler<> callFn) {
 
 void TournamentCacheHandler::fnSend() {
   const int nMode = m_nMode;
-  HttpHelper::get(fnAddress(m_strTypeWord), "", {this, &TournamentCacheHandler::fnTimeOut}, {},
+  HttpHelper::get(fnUrl(), fnParams(m_strTypeWord), {this, &TournamentCacheHandler::fnTimeOut}, {},
                   {this, &TournamentCacheHandler::fnTimeOut},
                   {this, "reply", [this, nMode](const std::string& body) { fnReply(nMode, body); }});
 }

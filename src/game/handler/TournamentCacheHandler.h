@@ -27,8 +27,10 @@ class TournamentCacheHandler : public rt::Owner {
   // Fills the slot, takes the type word of nMode (another number keeps the latest type) and sends.
   void fnRequest(int nMode, rt::Handler<> callFn);
 
-  // The address of the request for the type word.
-  virtual std::string fnAddress(const std::string& typeWord) const = 0;
+  // The endpoint's address, and what follows it for the type word (kept apart so that a release
+  // build's trace of the address carries no member id).
+  virtual std::string fnUrl() const = 0;
+  virtual std::string fnParams(const std::string& typeWord) const = 0;
   // Files a code-200 reply under the type; false when it lacks what the record needs.
   virtual bool fnFile(int nMode, const nlohmann::json& reply) = 0;
   // How trace lines name the request.

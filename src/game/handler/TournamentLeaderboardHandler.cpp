@@ -21,9 +21,10 @@ void TournamentLeaderboardHandler::fnGetLeaderboardData(int nMode, rt::Handler<>
 }
 
 // The member id is read again for every request and retry.
-std::string TournamentLeaderboardHandler::fnAddress(const std::string& typeWord) const {
-  return EnumURL::URL_TOURNAMENT_LEADERBOARD() + rt::Url::encodeSegment(GameConfig::UUID) + "/" +
-         rt::Url::encodeSegment(typeWord);
+std::string TournamentLeaderboardHandler::fnUrl() const { return EnumURL::URL_TOURNAMENT_LEADERBOARD(); }
+
+std::string TournamentLeaderboardHandler::fnParams(const std::string& typeWord) const {
+  return rt::Url::encodeSegment(GameConfig::UUID) + "/" + rt::Url::encodeSegment(typeWord);
 }
 
 bool TournamentLeaderboardHandler::fnFile(int nMode, const nlohmann::json& reply) {

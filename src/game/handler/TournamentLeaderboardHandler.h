@@ -21,7 +21,8 @@ class TournamentLeaderboardHandler : public TournamentCacheHandler {
 
  private:
   TournamentLeaderboardHandler() = default;
-  std::string fnAddress(const std::string& typeWord) const override;
+  std::string fnUrl() const override;
+  std::string fnParams(const std::string& typeWord) const override;
   bool fnFile(int nMode, const nlohmann::json& reply) override;
   const char* fnName() const override { return "tournament leaderboard"; }
 };

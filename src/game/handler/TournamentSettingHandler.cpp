@@ -14,8 +14,10 @@ TournamentSettingHandler& TournamentSettingHandler::instance() {
 
 void TournamentSettingHandler::fnGetSettingByMode(int nMode, rt::Handler<> callFn) { fnRequest(nMode, std::move(callFn)); }
 
-std::string TournamentSettingHandler::fnAddress(const std::string& typeWord) const {
-  return EnumURL::URL_TOURNAMENT_CONFIG() + rt::Url::encodeSegment(typeWord);
+std::string TournamentSettingHandler::fnUrl() const { return EnumURL::URL_TOURNAMENT_CONFIG(); }
+
+std::string TournamentSettingHandler::fnParams(const std::string& typeWord) const {
+  return rt::Url::encodeSegment(typeWord);
 }
 
 bool TournamentSettingHandler::fnFile(int nMode, const nlohmann::json& reply) {
