@@ -46,7 +46,7 @@ std::string StandInRequest::header(const std::string& name) const {
   return "";
 }
 
-StandInServer::StandInServer(Security security)
+StandInServer::StandInServer(Security security, int port)
     : server_(security == Security::SelfSignedTls ? selfSignedServer() : std::make_unique<httplib::Server>()),
       security_(security) {
   const httplib::Server::Handler handle = [this](const httplib::Request& req, httplib::Response& res) {
@@ -81,7 +81,7 @@ StandInServer::StandInServer(Security security)
   // One request a connection: nothing lingers on a kept-alive connection when the server stops.
   server_->set_keep_alive_max_count(1);
   // Bound and listening before the constructor returns, so no request can come too early.
-  port_ = server_->bind_to_any_port("127.0.0.1");
+  port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) return;  // every request to it is refused
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // stop() has no effect on a server whose loop has not begun, so the loop must be running first.

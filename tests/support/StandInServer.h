@@ -1,6 +1,6 @@
 #pragma once
 // A loopback HTTP server for tests, standing in for the game server or the promotion service: it
-// listens on 127.0.0.1 at an ephemeral port, on threads of its own, answers each route as the test
+// listens on 127.0.0.1 at an ephemeral port (or the one given), on threads of its own, answers each route as the test
 // scripted it (404 with no body for a route not scripted) and records every request it received.
 // It speaks plain HTTP, or TLS with a certificate of its own that nobody vouches for.
 #include <condition_variable>
@@ -23,11 +23,12 @@ class Server;
 class StandInServer {
  public:
   enum class Security { Plain, SelfSignedTls };
-  explicit StandInServer(Security security = Security::Plain);
+  explicit StandInServer(Security security = Security::Plain, int port = 0);
   ~StandInServer();
   StandInServer(const StandInServer&) = delete;
   StandInServer& operator=(const StandInServer&) = delete;
 
+  // 0 or below when the port could not be bound (every request to it is then refused).
   int port() const { return port_; }
   // "http://127.0.0.1:<port>" ("https" with TLS), and that followed by the path.
   std::string base() const;

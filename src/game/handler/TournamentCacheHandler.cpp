@@ -1,0 +1,48 @@
+#include "handler/TournamentCacheHandler.h"
+
+#include <utility>
+
+#include "Enum/EnumTournamentType.h"
+#include "handler/TournamentReconnect.h"
+#include "lib/ServerReply.h"
+#include "orvenda/lib/net/HttpHelper.h"
+#include "runtime/trace/Trace.h"
+
+void TournamentCacheHandler::fnRequest(int nMode, rt::Handler<> callFn) {
+  m_callback = std::move(callFn);
+  if (EnumTournamentType::fnIsType(nMode)) {
+    m_nMode = nMode;
+    m_strTypeWord = EnumTournamentType::fnTypeWord(nMode);
+  } else {
+    rt::tracef(fnName(), " asked for type ", nMode, ": the latest type ", m_nMode, " is asked for");
+  }
+  fnSend();
+}
+
+void TournamentCacheHandler::fnSend() {
+  const int nMode = m_nMode;
+  HttpHelper::get(fnUrl(), fnParams(m_strTypeWord), {this, &TournamentCacheHandler::fnTimeOut}, {},
+                  {this, &TournamentCacheHandler::fnTimeOut},
+                  {this, "reply", [this, nMode](const std::string& body) { fnReply(nMode, body); }});
+}
+
+void TournamentCacheHandler::fnReply(int nMode, const std::string& body) {
+  const auto reply = ServerReply::fnParse(body);
+  if (!reply) {
+    rt::tracef(fnName(), " reply is no JSON object: nothing filed");
+  } else if (!ServerReply::fnIsSuccess(*reply)) {
+    rt::tracef(fnName(), " reply code is not 200: nothing filed");
+  } else if (!fnFile(nMode, *reply)) {
+    rt::tracef(fnName(), " reply lacks a field the record needs: nothing filed");
+  }
+  m_callback();
+}
+
+void TournamentCacheHandler::fnTimeOut() {
+  TournamentReconnect::fnWaitForRetry({this, &TournamentCacheHandler::fnReconectServer});
+}
+
+void TournamentCacheHandler::fnReconectServer(rt::Event&) {
+  TournamentReconnect::fnRetryStarts({this, &TournamentCacheHandler::fnReconectServer});
+  fnSend();
+}

@@ -1,0 +1,28 @@
+#include "handler/TournamentSettingHandler.h"
+
+#include <utility>
+
+#include "Enum/EnumURL.h"
+#include "runtime/net/Url.h"
+
+KyHashMap<int, std::shared_ptr<const TournamentSettingData>> TournamentSettingHandler::m_haspTournamentData;
+
+TournamentSettingHandler& TournamentSettingHandler::instance() {
+  static TournamentSettingHandler handler;
+  return handler;
+}
+
+void TournamentSettingHandler::fnGetSettingByMode(int nMode, rt::Handler<> callFn) { fnRequest(nMode, std::move(callFn)); }
+
+std::string TournamentSettingHandler::fnUrl() const { return EnumURL::URL_TOURNAMENT_CONFIG(); }
+
+std::string TournamentSettingHandler::fnParams(const std::string& typeWord) const {
+  return rt::Url::encodeSegment(typeWord);
+}
+
+bool TournamentSettingHandler::fnFile(int nMode, const nlohmann::json& reply) {
+  auto data = TournamentSettingData::fnFromReply(reply);
+  if (!data) return false;
+  m_haspTournamentData.put(nMode, std::move(data));
+  return true;
+}

@@ -1,0 +1,3 @@
+#include "module/TournamentLeaderboardTime.h"
+
+int TournamentLeaderboardTime::left = 0;
