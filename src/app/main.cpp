@@ -13,6 +13,7 @@
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/sdl/SdlHost.h"
 #include "runtime/store/ResourceRoot.h"
+#include "section/GameSections.h"
 
 int main(int argc, char** argv) {
   std::string screenshot;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   rt::ClipLibrary::instance().load(rt::resourcePath("resource/clips"));
   // The demo stands in for the title screen until that screen registers itself; then this line goes.
   SectionAll::fnRegisterSection(EnumSection::SECTION_OPENING, SectionAll::fnMaker<DemoScreen>());
+  GameSections::fnRegisterAll();
   host.stage().addChild(std::make_shared<QuizCube>());
   if (!screenshot.empty()) return host.screenshot(screenshot) ? 0 : 1;
   return host.run(firstFrameOnly);

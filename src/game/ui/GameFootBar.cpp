@@ -31,6 +31,7 @@ GameFootBar::GameFootBar() : tracker(rt::Analytics::current().getTracker(GameCon
   m_mcBg = addChild(rt::ClipLibrary::instance().make("QX_Footer_Bg"));
   m_coBtnNoteDown = place(*this, std::make_shared<BtnNoteDown>(), 100, kTopRowY);
   m_coBtnNoteUp = place(*this, std::make_shared<BtnNoteUp>(), 100, kTopRowY);
+  m_coBtnFreeCoin = place(*this, std::make_shared<BtnFreeCoin>(), 5, kTopRowY);
   m_coBtnHint = place(*this, std::make_shared<BtnHint>(), 35, kBottomRowY);
   m_coBtnMemo2 = place(*this, std::make_shared<BtnMemo2>(), 595, kTopRowY);
   m_coBtnMemo = place(*this, std::make_shared<BtnMemo>(), 595, kTopRowY);
@@ -120,4 +121,5 @@ void GameFootBar::fnDestory() {
   fnListen(false);
   rt::Tween::killTweensOf(m_coNotePanel);
   m_coNotePanel->fnDestory();
+  m_coBtnFreeCoin->fnDestory();
 }

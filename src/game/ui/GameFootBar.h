@@ -1,12 +1,13 @@
 #pragma once
 // The stage screen's foot bar: the digit and pencil-mark keypads with their toggle, delete, the hint
-// button with its price, and the scratch pad that slides up above the bar and back down. It raises
+// button with its price, the free-coin button, and the scratch pad that slides up above the bar and back down. It raises
 // "QX_EVENT" on itself: "QX_DEL_EVENT" and "QX_HINT_PANEL_EVENT" (not bubbling), and the keypads'
 // "QX_NUMBER_SELECT_EVENT" and "QX_MEMO_SELECT_EVENT" bubble up through it, the digit as argument.
 // A new bar is in digit mode with the pad closed. Its owner switches its input off and on.
 #include <memory>
 
 #include "button/BtnDel.h"
+#include "button/BtnFreeCoin.h"
 #include "button/BtnHint.h"
 #include "button/BtnMemo.h"
 #include "button/BtnMemo2.h"
@@ -37,7 +38,12 @@ class GameFootBar : public rt::Container, public rt::Owner {
   // The stage was passed: the pad closes as a tap on its close button does, and the stage's hint
   // price is stored back at the first rung.
   void fnGamePass();
-  // Ends the bar's tap listeners, its pad's listeners and its pad's slide.
+  // The app is active again: the free-coin button pays a reward pending from a video accepted there.
+  void fnActiveApplication() { m_coBtnFreeCoin->fnActiveApplication(); }
+  // Opens the free-coin button's video offer as a tap on it does.
+  void fnDisplayVideoAvailablePanel() { m_coBtnFreeCoin->fnDisplayVideoAvailablePanel(); }
+  // Ends the bar's tap listeners, its pad's listeners and slide, and the free-coin button (a reward
+  // still pending is dropped).
   void fnDestory();
 
   // The parts, for the owner's layout and for tests.
@@ -61,6 +67,7 @@ class GameFootBar : public rt::Container, public rt::Owner {
   std::shared_ptr<rt::Clip> m_mcBg;
   std::shared_ptr<BtnNoteDown> m_coBtnNoteDown;
   std::shared_ptr<BtnNoteUp> m_coBtnNoteUp;
+  std::shared_ptr<BtnFreeCoin> m_coBtnFreeCoin;
   std::shared_ptr<BtnHint> m_coBtnHint;
   std::shared_ptr<BtnMemo2> m_coBtnMemo2;
   std::shared_ptr<BtnMemo> m_coBtnMemo;

@@ -1,0 +1,9 @@
+#include "section/GameSections.h"
+
+#include "Enum/EnumSection.h"
+#include "base/SectionAll.h"
+#include "section/SectionBattle.h"
+
+void GameSections::fnRegisterAll() {
+  SectionAll::fnRegisterSection(EnumSection::SECTION_BATTLE, SectionAll::fnMaker<SectionBattle>());
+}

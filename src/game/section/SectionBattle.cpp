@@ -1,0 +1,358 @@
+#include "section/SectionBattle.h"
+
+#include <cstdint>
+#include <variant>
+
+#include "GameConfig.h"
+#include "conf/musicConfig.h"
+#include "db/QuizDB.h"
+#include "event/KVRGameEvent.h"
+#include "event/QXEvent.h"
+#include "handler/KVRMusicHandler.h"
+#include "handler/KVRSoundHandler.h"
+#include "lib/LanguageLayer.h"
+#include "orvenda/util/BannerRuler.h"
+#include "runtime/clip/ClipLibrary.h"
+#include "runtime/input/PointerEvent.h"
+#include "runtime/trace/Trace.h"
+#include "runtime/tween/Tween.h"
+#include "ui/mode/ModeEasy.h"
+#include "ui/mode/ModeExpert.h"
+#include "ui/mode/ModeHard.h"
+#include "ui/mode/ModeHell.h"
+#include "ui/mode/ModeInferno.h"
+#include "ui/mode/ModeMaster.h"
+#include "ui/mode/ModeNormal.h"
+#include "ui/mode/ModeSpecial1.h"
+#include "ui/mode/ModeSpecial2.h"
+#include "ui/mode/ModeSpecial3.h"
+#include "ui/mode/ModeVeryEasy.h"
+
+namespace {
+
+constexpr double kMusicVolume = 0.5;
+constexpr double kMusicFadeSeconds = 0.5;
+constexpr double kSlideSeconds = 1;
+constexpr const char* kSlideEase = "easeOutElastic";
+constexpr double kWrongOutSeconds = 0.1;
+constexpr double kWrongStartY = 1280;
+constexpr double kWrongEndY = 1500;
+constexpr double kEndY = 640;
+
+double offset() { return GameConfig::object_adjuct_position_x; }
+
+KVRSoundHandler& sound() { return KVRSoundHandler::fnGetInstance(); }
+
+template <class T>
+std::shared_ptr<ModeBase> make() {
+  return std::make_shared<T>();
+}
+
+struct ModeRow {
+  int nMode;
+  std::shared_ptr<ModeBase> (*fnMake)();
+  const char* strScreenView;
+};
+
+constexpr ModeRow kModes[] = {
+    {1, make<ModeEasy>, "MODE_EASY"},         {2, make<ModeNormal>, "MODE_NORMAL"},
+    {3, make<ModeHard>, "MODE_HARD"},         {4, make<ModeExpert>, "MODE_EXPERT"},
+    {5, make<ModeMaster>, "MODE_MASTER"},     {6, make<ModeVeryEasy>, "MODE_VERY_EASY"},
+    {7, make<ModeHell>, "MODE_HELL"},         {8, make<ModeInferno>, "MODE_INFERNO"},
+    {9, make<ModeSpecial1>, "MODE_SPECIAL1"}, {10, make<ModeSpecial2>, "MODE_SPECIAL2"},
+    {11, make<ModeSpecial3>, "MODE_SPECIAL3"},
+};
+
+}  // namespace
+
+SectionBattle::SectionBattle()
+    : m_bg(rt::ClipLibrary::instance().make("QX_Game_Bg")),
+      m_coTime(std::make_shared<GameTime>()),
+      m_coTopBar(std::make_shared<GameTopBar>()),
+      m_modeSp(std::make_shared<rt::Container>()),
+      m_coQuestionMark(std::make_shared<BtnQuestionMark>()),
+      m_coSoundPanel(std::make_shared<SoundPanel>()),
+      m_coHintPanel(std::make_shared<GameHintPanel>()),
+      m_coFooterBar(std::make_shared<GameFootBar>()),
+      m_mcWrong(rt::ClipLibrary::instance().make("QX_Game_Wrong")),
+      m_coPass(std::make_shared<GamePassPanel>()),
+      m_coHowToPlay(std::make_shared<HowToPlayPanel>()),
+      m_coGainCoinPanel(std::make_shared<GainCoinPanel>()),
+      m_coRatePanel(std::make_shared<RatePanel>()),
+      m_quiz(GameConfig::stage_quiz) {
+  if (!m_quiz) rt::trace("SectionBattle: built without a current record; the screen has no stage to play");
+  fnInit();
+  fnSelectMode();
+  KVRMusicHandler& music = KVRMusicHandler::fnGetInstance();
+  if (!music.m_bIsPlaying) music.fnSelectMusic(musicConfig::GAME_MUSIC, kMusicVolume);
+}
+
+std::shared_ptr<ModeBase> SectionBattle::fnMakeMode(int nMode, std::string& strScreenView) {
+  for (const ModeRow& row : kModes) {
+    if (row.nMode != nMode) continue;
+    strScreenView = row.strScreenView;
+    return row.fnMake();
+  }
+  strScreenView.clear();
+  return nullptr;
+}
+
+void SectionBattle::fnInit() {
+  const auto put = [this](const std::shared_ptr<rt::Node>& child, double x, double y) {
+    child->setX(x);
+    child->setY(y);
+    addChild(child);
+  };
+  put(m_bg, 0, 0);
+  put(m_coTime, kTimeX, kTimeY);
+  put(m_coTopBar, 0, 0);
+  put(m_modeSp, 0, 0);
+  put(m_coQuestionMark, kQuestionMarkX, kQuestionMarkY);
+  put(m_coSoundPanel, kSoundPanelX, kSoundPanelY);
+  put(m_coHintPanel, 0, 0);
+  put(m_coFooterBar, 0, BannerRuler::is90DPHeight() ? kFooterBarDenseY : kFooterBarY);
+  put(m_mcWrong, kWrongX, kWrongY);
+  LanguageLayer::fnShow(*m_mcWrong);
+  m_mcWrong->setVisible(false);
+  m_mcWrong->setMouseEnabled(false);
+  put(m_coPass, 0, 0);
+  m_coPass->setVisible(false);
+  put(m_coHowToPlay, 0, 0);
+  m_coHowToPlay->setVisible(false);
+  put(m_coGainCoinPanel, kPanelX, 0);
+  m_coRatePanel->setX(kPanelX);
+
+  const rt::Handler<rt::Event&> router(this, &SectionBattle::fnQXEventHandler);
+  m_coTopBar->addEventListener(QXEvent::QX_EVENT, router);
+  m_coFooterBar->addEventListener(QXEvent::QX_EVENT, router);
+  m_coHintPanel->addEventListener(QXEvent::QX_EVENT, router);
+  m_coQuestionMark->addEventListener(QXEvent::QX_EVENT, router);
+
+  if (GameConfig::first_sign_in) {
+    m_coHowToPlay->fnShowPanel();
+    GameConfig::first_sign_in = false;
+  }
+}
+
+void SectionBattle::fnSelectMode() {
+  if (!m_quiz) return;
+  std::string strScreenView;
+  m_coMode = fnMakeMode(static_cast<int>(m_quiz->nMode()), strScreenView);
+  if (!m_coMode) {
+    rt::tracef("SectionBattle: no board for mode ", m_quiz->nMode(), "; the stage shows no board");
+    return;
+  }
+  if (tracker) tracker->trackScreenView(strScreenView);
+  m_modeSp->addChild(m_coMode);
+  m_coMode->addEventListener(QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &SectionBattle::fnQXEventHandler));
+}
+
+void SectionBattle::fnSetInput(rt::Node& node, bool bOn) {
+  node.setMouseEnabled(bOn);
+  if (auto* container = dynamic_cast<rt::Container*>(&node)) container->setMouseChildren(bOn);
+}
+
+// --- Routing ---
+
+void SectionBattle::fnQXEventHandler(rt::Event& event) {
+  const auto* qx = dynamic_cast<const QXEvent*>(&event);
+  if (!qx) return;
+  const std::string& detail = qx->detail();
+  const auto* digit = std::get_if<std::int64_t>(&qx->m_eventArgs);
+  if (detail == QXEvent::QX_BACK_EVENT) {
+    KVRGameEvent previous(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT);
+    dispatchEvent(previous);
+  } else if (detail == QXEvent::QX_SHOW_HOW_TO_PLAY) {
+    fnShowHowToPlayPanel();
+  } else if (m_bPassed || !m_coMode) {
+    // After the pass the stage takes no more play: a late reveal end, digits, marks, hints and cell
+    // taps are all ignored.
+  } else if (detail == QXEvent::QX_GAME_START) {
+    m_coTime->fnTimeStart();
+  } else if (detail == QXEvent::QX_CUBE_SELECT_EVENT) {
+    fnChangeHintPanelPosition();
+  } else if (detail == QXEvent::QX_NUMBER_SELECT_EVENT) {
+    if (digit) m_coMode->fnSelectNumber(static_cast<int>(*digit));
+  } else if (detail == QXEvent::QX_MEMO_SELECT_EVENT) {
+    if (digit) m_coMode->fnSelectMemo(static_cast<int>(*digit));
+  } else if (detail == QXEvent::QX_DEL_EVENT) {
+    m_coMode->fnDelNumber();
+  } else if (detail == QXEvent::QX_HINT_PANEL_EVENT) {
+    fnShowHintPanel();
+  } else if (detail == QXEvent::QX_HINT_YES_EVENT) {
+    fnHintYesEventHandler();
+  } else if (detail == QXEvent::QX_STAGE_NOT_PASS_EVENT) {
+    fnStageNotPass();
+  } else if (detail == QXEvent::QX_STAGE_PASS_EVENT) {
+    fnStagePass();
+  }
+}
+
+void SectionBattle::fnShowHowToPlayPanel() { m_coHowToPlay->fnShowPanel(); }
+
+// --- Hints ---
+
+void SectionBattle::fnShowHintPanel() {
+  const auto at = m_coHintPanel->visible() ? m_coMode->fnGetNextHintPosition() : m_coMode->fnGetSelectHintPosition();
+  if (!at) return;  // no cell can take a hint
+  fnPlaceHintPanel(at->x, at->y);
+}
+
+void SectionBattle::fnChangeHintPanelPosition() {
+  if (!m_coHintPanel->visible()) return;
+  if (const auto at = m_coMode->fnGetSelectHintPosition()) fnPlaceHintPanel(at->x, at->y);
+}
+
+void SectionBattle::fnPlaceHintPanel(double x, double y) {
+  m_coHintPanel->fnShowPanel();
+  m_coHintPanel->setX(x + offset());
+  m_coHintPanel->setY(y);
+}
+
+void SectionBattle::fnHintYesEventHandler() {
+  // The cell the hint goes to; with none left nothing is sold.
+  if (!m_coMode->fnGetSelectHintPosition()) return;
+  const int nPrice = m_coFooterBar->fnGetHintCoint();
+  const int nCoins = GameConfig::coinRecord.m_nCoinAmount();
+  if (nCoins - nPrice < 0) {
+    m_coGainCoinPanel->fnDisplayPanel();
+    return;
+  }
+  GameConfig::coinRecord.m_nCoinAmount(-nPrice);
+  m_coFooterBar->fnSetHintCoinConsumeValue();
+  m_coMode->fnHintNumber();
+  if (tracker) tracker->trackEvent("Game", "Hint Use", "Coins :" + std::to_string(nPrice), nPrice);
+}
+
+// --- Wrong answer ---
+
+void SectionBattle::fnStageNotPass() {
+  fnSetInput(*m_coFooterBar, false);
+  sound().fnEmbeddedSoundWrong();
+  m_mcWrong->setVisible(true);
+  m_mcWrong->setAlpha(0);
+  m_mcWrong->setY(kWrongStartY);
+  rt::Tween::to(m_mcWrong, kSlideSeconds, {.y = kWrongY, .alpha = 1}, kSlideEase,
+                rt::Handler<>(this, &SectionBattle::fnWrongShowFinish));
+}
+
+void SectionBattle::fnWrongShowFinish() {
+  rt::Tween::to(m_mcWrong, kWrongOutSeconds, {.y = kWrongEndY, .alpha = 0}, "linear",
+                rt::Handler<>(this, &SectionBattle::fnWrongHideFinish));
+}
+
+// A pass during the wrong clip's run keeps the bar switched off.
+void SectionBattle::fnWrongHideFinish() {
+  if (!m_bPassed) fnSetInput(*m_coFooterBar, true);
+}
+
+// --- Pass ---
+
+void SectionBattle::fnStagePass() {
+  m_bPassed = true;
+  fnSetInput(*m_modeSp, false);
+  fnSetInput(*m_coFooterBar, false);
+  fnSetInput(*m_coHintPanel, false);
+  KVRMusicHandler::fnGetInstance().fnFadeOut(kMusicFadeSeconds);
+  m_coPass->fnGamePass();
+  m_coTime->fnGamePass();
+  m_coMode->fnGamePass();
+  m_coFooterBar->fnGamePass();
+  m_coPass->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &SectionBattle::fnNextStage));
+  m_coPass->setVisible(true);
+  m_coPass->setX(m_coPass->width() + offset());
+  m_coPass->setY(kPassY);
+  m_coPass->setAlpha(0);
+  const int nIndex = static_cast<int>(m_quiz->nIndex());
+  if (nIndex >= GameConfig::stageRecord.m_nPassedStage()) GameConfig::stageRecord.m_nPassedStage(nIndex + 1);
+  rt::Tween::to(m_coPass, kSlideSeconds, {.x = kPanelX + offset(), .alpha = 1}, kSlideEase);
+  sound().fnEmbeddedSoundResult();
+  fnDisplayRatePanel();
+}
+
+void SectionBattle::fnDisplayRatePanel() {
+  if (m_coRatePanel->parent() == this) {
+    setChildIndex(*m_coRatePanel, numChildren() - 1);
+  } else {
+    addChild(m_coRatePanel);
+  }
+  m_coRatePanel->fnShowPanel();
+}
+
+// --- Hand-over ---
+
+void SectionBattle::fnNextStage(rt::Event&) {
+  if (m_bHandingOver) return;
+  m_bHandingOver = true;
+  m_coPass->removeEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &SectionBattle::fnNextStage));
+  sound().fnEmbeddedSoundButton();
+  rt::Tween::to(m_coPass, kSlideSeconds, {.x = -(m_coPass->width() / 2) - 100, .alpha = 0}, kSlideEase,
+                rt::Handler<>(this, &SectionBattle::fnPassHideFinish));
+}
+
+// Runs only while the screen stands: fnExit ends the slide's completion (back during the slide-out).
+void SectionBattle::fnPassHideFinish() {
+  const auto next = QuizDB::fnGetInstance().fnGetQuiz(static_cast<int>(m_quiz->nIndex()) + 1);
+  if (next) {
+    GameConfig::stage_quiz = next;
+    KVRGameEvent nextSection(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_NEXT_SECTION_EVENT);
+    dispatchEvent(nextSection);
+    return;
+  }
+  m_coGameEnd = std::make_shared<GameEnd>();
+  m_coGameEnd->setX(kPanelX);
+  m_coGameEnd->setY(0);
+  addChild(m_coGameEnd);
+  m_coGameEnd->setAlpha(0);
+  m_coGameEnd->setX(m_coGameEnd->x() + offset());
+  m_coGameEnd->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &SectionBattle::fnStageEnd));
+  sound().fnEmbeddedSoundCheer();
+  rt::Tween::to(m_coGameEnd, kSlideSeconds, {.y = kEndY, .alpha = 1}, kSlideEase);
+}
+
+void SectionBattle::fnStageEnd(rt::Event&) {
+  m_coGameEnd->removeEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &SectionBattle::fnStageEnd));
+  if (tracker) tracker->trackEvent("Game", "Stage End", "Mode :" + std::to_string(m_quiz->nMode()) + " Stage End");
+  sound().fnEmbeddedSoundButton();
+  m_coMode->fnDestory();
+  GameConfig::stage_quiz = nullptr;
+  KVRGameEvent previous(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT);
+  dispatchEvent(previous);
+}
+
+// --- Section hooks ---
+
+void SectionBattle::fnResize() {
+  m_coTopBar->fnResize();
+  const double x = offset();
+  m_coTime->setX(kTimeX + x);
+  m_modeSp->setX(x);
+  m_coQuestionMark->setX(kQuestionMarkX + x);
+  m_coSoundPanel->setX(kSoundPanelX + x);
+  m_coFooterBar->setX(x);
+  m_mcWrong->setX(kWrongX + x);
+  m_coHowToPlay->setX(x);
+  m_coGainCoinPanel->setX(kPanelX + x);
+  m_coRatePanel->setX(kPanelX + x);
+}
+
+void SectionBattle::fnActiveApplication() {
+  m_coTime->fnTimeResume();
+  m_coFooterBar->fnActiveApplication();
+  m_coGainCoinPanel->fnActiveApplication();
+}
+
+void SectionBattle::fnDeactiveApplication() { m_coTime->fnTimePause(); }
+
+void SectionBattle::fnExit() {
+  KVRSectionBase::fnExit();
+  if (m_coMode) m_coMode->fnDestory();
+  m_coTime->fnDestory();
+  m_coTopBar->fnDestory();
+  m_coFooterBar->fnDestory();
+  for (const auto& node : {std::static_pointer_cast<rt::Node>(m_mcWrong), std::static_pointer_cast<rt::Node>(m_coPass),
+                           std::static_pointer_cast<rt::Node>(m_coGameEnd)})
+    if (node) rt::Tween::killTweensOf(node);
+  revokeRegistrations();
+  removeChildren();
+}
