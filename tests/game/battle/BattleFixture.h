@@ -152,6 +152,11 @@ class BattleFixture : public PanelsFixture {
       ASSERT_TRUE(tapKey(solution(*cells[i]))) << "key for cell " << cells[i]->m_nCubeIndex;
     }
   }
+  // Taps the named child of `from` where a finger reaches it.
+  bool tapNamedIn(const rt::Node& from, const std::string& name) {
+    auto node = StageDriver::find(from, name);
+    return node && driver.tap(*node);
+  }
   bool tapHint() { return hintButton() && driver.tap(*hintButton()); }
   bool tapHintYes() {
     auto panel = shown<GameHintPanel>();
