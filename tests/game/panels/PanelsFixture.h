@@ -56,7 +56,7 @@ class PanelsFixture : public ::testing::Test {
     rt::IncentivizedVideoClient::installFactory(
         [this](const std::vector<std::string>&) -> std::shared_ptr<rt::IncentivizedVideoClient> { return vungleClient; });
     VungleHandler::instance().init({GameConfig::APP_ID});
-    LocalSaver::instance().clear();
+    if (!m_bKeepStore) LocalSaver::instance().clear();
     GameConfig::device_Language = EnumLang::EN;
     GameConfig::object_adjuct_position_x = 0;
     traces.lines.clear();  // the wrappers' start-up lines
@@ -101,6 +101,8 @@ class PanelsFixture : public ::testing::Test {
     return node;
   }
 
+  // Set before SetUp by a case that plays on after a restart: the store is kept as it was found.
+  bool m_bKeepStore = false;
   rt::HeadlessHost host;
   StageDriver driver{host};
   TraceCapture traces;
