@@ -228,8 +228,14 @@ TEST_F(BattlePlayTest, APassBeforeTheRevealEndsLeavesTheClockStoppedWhenTheRevea
     LocalSaver::instance().save("cube_5_4_" + std::to_string(blankIndex[k]),
                                 "number:" + std::to_string(quiz->arNumber()[static_cast<std::size_t>(blankIndex[k])]));
   fnOpen(5, 4, false);
-  const auto last = blanks().back();
-  for (int step = 0; step < 60 && !StageDriver::isShown(*last); ++step) host.advance(50);
+  // The cells join the screen as the reveal reaches them.
+  std::shared_ptr<NumberCube> last;
+  for (int step = 0; step < 60 && !(last && StageDriver::isShown(*last)); ++step) {
+    host.advance(50);
+    for (const auto& cell : blanks())
+      if (cell->m_nCubeIndex == blankIndex.back()) last = cell;
+  }
+  ASSERT_NE(last, nullptr);
   host.advance(400);  // its pop-in has ended; the reveal goes on
   ASSERT_TRUE(tapCell(*last));
   ASSERT_TRUE(tapKey(solution(*last)));
