@@ -88,3 +88,26 @@ INSTANTIATE_TEST_SUITE_P(Sums, BattleRateTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class BattleLeaveTest : public BattleFixture {};
+
+TEST_F(BattleLeaveTest, ARewardStillPendingWhenTheStageIsLeftIsNeverPaid) {
+  onDevice();
+  admobClient->m_ready = true;
+  fnOpen(3, 11);
+  auto button = nodesOf<BtnFreeCoin>(*fnCurrent());
+  ASSERT_EQ(button.size(), 1u);
+  ASSERT_TRUE(driver.tap(*button.front()));
+  host.advance(300);
+  ASSERT_TRUE(tapNamedIn(*button.front(), "btn_yes"));
+  const int before = coins();
+  ASSERT_TRUE(tapBack());
+  host.deactivate();
+  host.advance(80000);
+  host.activate();
+  EXPECT_EQ(coins(), before);
+}
+
+}  // namespace
