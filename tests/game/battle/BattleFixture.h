@@ -8,25 +8,24 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "QuizCube.h"
 #include "Enum/EnumSection.h"
+#include "QuizCube.h"
 #include "base/KVRSectionBase.h"
 #include "base/SectionAll.h"
 #include "button/BtnHint.h"
 #include "button/BtnNumberMemo.h"
 #include "button/BtnNumberSelect.h"
+#include "db/QuizDB.h"
 #include "event/KVRGameEvent.h"
+#include "game/panels/PanelsFixture.h"
 #include "handler/KVRMusicHandler.h"
 #include "handler/KVRSoundHandler.h"
-#include "section/GameSections.h"
-#include "game/panels/PanelsFixture.h"
-#include "db/QuizDB.h"
 #include "item/NumberCube.h"
-#include "runtime/input/PointerEvent.h"
+#include "section/GameSections.h"
 #include "section/SectionBattle.h"
 
 // The title screen's and the lobby's place in the host's table: it shows nothing and moves on
