@@ -372,3 +372,36 @@ TEST_F(BattlePlayTest, EveryResizePlacesFromTheDesignPositionsPlusTheOffsetOfTha
 }
 
 }  // namespace
+
+namespace {
+
+class BattleMusicTest : public BattleFixture {
+ protected:
+  int musicStarts() const {
+    int n = 0;
+    for (const auto& p : audio->plays()) n += p.music;
+    return n;
+  }
+};
+
+TEST_F(BattleMusicTest, ThePassFadesTheMusicOutAndTheNextStageStartsItAgainUnlessItStillPlays) {
+  for (bool muted : {false, true}) {
+    SCOPED_TRACE(muted ? "music muted" : "music on");
+    KVRMusicHandler::fnGetInstance().m_bMute(muted);
+    if (!app) fnStart();
+    if (!standIn()) {
+      ASSERT_TRUE(tapBack());
+    }
+    fnOpen(6, 7);
+    EXPECT_TRUE(KVRMusicHandler::fnGetInstance().m_bIsPlaying);
+    const int started = musicStarts();
+    solve();
+    host.advance(1000);
+    EXPECT_EQ(KVRMusicHandler::fnGetInstance().m_bIsPlaying, muted) << "a muted track is not faded out";
+    ASSERT_TRUE(tapPassPanel());
+    EXPECT_TRUE(KVRMusicHandler::fnGetInstance().m_bIsPlaying);
+    EXPECT_EQ(musicStarts(), started + (muted ? 0 : 1)) << "the next stage starts the track again";
+  }
+}
+
+}  // namespace
