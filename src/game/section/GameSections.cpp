@@ -3,7 +3,9 @@
 #include "Enum/EnumSection.h"
 #include "base/SectionAll.h"
 #include "section/SectionBattle.h"
+#include "section/SectionTournament.h"
 
 void GameSections::fnRegisterAll() {
   SectionAll::fnRegisterSection(EnumSection::SECTION_BATTLE, SectionAll::fnMaker<SectionBattle>());
+  SectionAll::fnRegisterSection(EnumSection::SECTION_TOURNAMENT, SectionAll::fnMaker<SectionTournament>());
 }

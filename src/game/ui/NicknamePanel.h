@@ -1,0 +1,56 @@
+#pragma once
+// The nickname sign-up (QX_Nickname_Panel: layers EN and TW, the already-used art arleady_use, the
+// button btn_ok, the one-line input txt_name). OK checks the name on the device (at most 14 UTF-16
+// units; only the ideographs U+4E00 to U+9FA5, ASCII letters and digits), writing a message into the
+// input when it fails; a name that passes is asked after on the server and, when free, signed up,
+// stored under "NICKNAME", held in GameConfig::NICKNAME, and the panel hides and calls back. A taken
+// name shows the already-used art. A failed request (an I/O error or no answer in time) waits for
+// the check-network panel's OK, and the retry asks again from the duplicate check. Nothing of a
+// request reaches the panel once it is gone.
+#include <memory>
+#include <string>
+
+#include "handler/TournamentRequests.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/TextField.h"
+#include "runtime/event/Event.h"
+#include "runtime/event/Handler.h"
+#include "runtime/event/Owner.h"
+
+class NicknamePanel : public rt::Container, public rt::Owner {
+ public:
+  NicknamePanel();
+
+  // Opens the panel; callFn runs after a successful sign-up, once the name is stored.
+  void fnDisplayPanel(rt::Handler<> callFn);
+
+  const std::shared_ptr<rt::TextField>& fnNameField() const { return m_txtName; }
+
+  static constexpr int m_nMaxCHars = 14;
+  static constexpr double kPanelY = 300;
+
+  // The messages written into the input.
+  static constexpr const char* LENGTH_MESSAGE_TW = "超過限制長度!";
+  static constexpr const char* LENGTH_MESSAGE_EN = "exceeds limit!";
+  static constexpr const char* CHARACTER_MESSAGE_TW = "有非法字元請重新輸入";
+  static constexpr const char* CHARACTER_MESSAGE_EN = "invalid character!";
+
+ private:
+  void fnOkClick(rt::Event& e);
+  void fnSendDuplicateCheck();
+  void fnDuplicateReply(TournamentRequests::NameCheck check);
+  void fnSignUpReply(bool bSignedUp);
+  void fnIOError();
+  void fnRespTimeOut();
+  void fnReconectServer(rt::Event& e);
+  void fnShowUsed(bool bShow);
+
+  static bool fnIsNameCharacter(char32_t c);
+
+  std::shared_ptr<rt::Clip> m_mc;
+  std::shared_ptr<rt::Container> m_mcUsed;
+  std::shared_ptr<rt::TextField> m_txtName;
+  std::string m_strNickname;
+  rt::Handler<> m_callFn;
+};

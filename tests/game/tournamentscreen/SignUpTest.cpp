@@ -1,0 +1,166 @@
+// The first visit: the nickname panel stands in for the reward check, checks names on the device,
+// asks the server, signs up and hands over to the data load; a failed request waits for the
+// check-network panel's OK and starts again from the duplicate check.
+#include <string>
+#include <vector>
+
+#include "TournamentScreenFixture.h"
+#include "ui/CheckNetworkPanel.h"
+#include "ui/NicknamePanel.h"
+
+namespace {
+
+using SignUpTest = TournamentScreenFixture;
+
+TEST_F(SignUpTest, FirstVisitSignsUpThenLoadsTheType) {
+  fnOpen();
+  EXPECT_TRUE(fnShown<NicknamePanel>());
+  fnSettle();
+  EXPECT_EQ(server.count(Exchange::Config), 0) << "nothing from the tournament paths before the sign-up";
+  EXPECT_EQ(server.count(Exchange::Leaderboard), 0);
+
+  fnTypeName("小明Ann42");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_FALSE(fnShown<NicknamePanel>());
+  EXPECT_EQ(GameConfig::NICKNAME, "小明Ann42");
+  EXPECT_EQ(std::get<std::string>(*LocalSaver::instance().getValue(EnumLocalSave::NICKNAME)), "小明Ann42");
+  ASSERT_EQ(server.bodies(Exchange::SignUp).size(), 1U);
+  EXPECT_EQ(server.bodies(Exchange::SignUp)[0], (nlohmann::json{{"id", kMember}, {"name", "小明Ann42"}, {"social_type", 0}}));
+  EXPECT_EQ(server.count(Exchange::Reward), 0) << "no reward check on the visit of the sign-up";
+  EXPECT_EQ(fnFeeShown(), "100");
+
+  // The name is kept: the next visit goes straight to the reward check and the load.
+  fnLeave();
+  fnOpen();
+  EXPECT_FALSE(fnShown<NicknamePanel>());
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_EQ(server.count(Exchange::DuplicateCheck), 1);
+}
+
+// Each OK tests what stands in the input, a message left there by the one before included.
+TEST_F(SignUpTest, NamesRejectedOnTheDeviceGetTheirMessage) {
+  struct Case {
+    const char* language;
+    std::string typed;
+    std::vector<std::string> afterEachOk;  // the input after OK 1, 2, ...; "sent" when it went out
+  };
+  const std::vector<Case> cases = {
+      {EnumLang::EN, "Ann Lee", {"invalid character!", "exceeds limit!", "invalid character!"}},
+      {EnumLang::EN, "ann-1", {"invalid character!"}},
+      {EnumLang::EN, "\xEF\xBC\x91" "23", {"invalid character!"}},  // a full-width digit
+      {EnumLang::TW, "a b", {"有非法字元請重新輸入", "sent"}},
+      {EnumLang::CH, "x!", {"有非法字元請重新輸入"}},
+      {EnumLang::EN, "", {""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed + " in " + c.language);
+    GameConfig::device_Language = c.language;
+    LocalSaver::instance().clear();
+    fnOpen();
+    fnTypeName(c.typed);
+    const int sentBefore = server.count(Exchange::DuplicateCheck);
+    for (const auto& expected : c.afterEachOk) {
+      ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+      if (expected == "sent") {
+        ASSERT_TRUE(fnReceived(Exchange::DuplicateCheck, sentBefore + 1));
+        EXPECT_EQ(server.bodies(Exchange::DuplicateCheck).back()["name"], "有非法字元請重新輸入");
+      } else {
+        EXPECT_EQ(fnNameText(), expected);
+      }
+    }
+    fnSettle();
+    if (c.afterEachOk.back() != "sent") {
+      EXPECT_EQ(server.count(Exchange::DuplicateCheck), sentBefore);
+    }
+    fnLeave();
+  }
+}
+
+TEST_F(SignUpTest, FourteenCharactersPassAndTypingStopsThere) {
+  fnOpen();
+  fnTypeName("abcdefghijklmnOPQ");
+  EXPECT_EQ(fnNameText(), "abcdefghijklmn");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_EQ(GameConfig::NICKNAME, "abcdefghijklmn");
+}
+
+TEST_F(SignUpTest, TakenNameShowsTheArtUntilTheNextOk) {
+  server.takeNickname("Taken", "FEDCBA9876543210");
+  fnOpen();
+  EXPECT_FALSE(fnPartShown<NicknamePanel>("arleady_use"));
+  fnTypeName("Taken");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  ASSERT_TRUE(fnPump([&] { return fnPartShown<NicknamePanel>("arleady_use"); }));
+  EXPECT_EQ(server.count(Exchange::SignUp), 0);
+
+  fnTypeName("Taken2");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  EXPECT_FALSE(fnPartShown<NicknamePanel>("arleady_use")) << "hidden at once, before the new check";
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_EQ(GameConfig::NICKNAME, "Taken2");
+}
+
+TEST_F(SignUpTest, OtherAnswersChangeNothing) {
+  server.setFault(Exchange::DuplicateCheck, StandInFault{.code = 201, .times = 1});
+  fnOpen();
+  fnTypeName("Ann");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  ASSERT_TRUE(fnReceived(Exchange::DuplicateCheck, 1));
+  fnSettle();
+  EXPECT_TRUE(fnShown<NicknamePanel>());
+  EXPECT_EQ(server.count(Exchange::SignUp), 0);
+  EXPECT_FALSE(fnShown<CheckNetworkPanel>());
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  ASSERT_TRUE(fnWaitLoaded());
+}
+
+// A failed request waits for OK; the retry always asks from the duplicate check. A sign-up whose
+// reply was lost after the server took the name finds the name taken on the retry (the server's
+// duplicate check knows names, not members).
+TEST_F(SignUpTest, FailedRequestRetriesFromTheDuplicateCheck) {
+  struct Case {
+    const char* what;
+    Exchange failing;
+    StandInFault fault;
+    double handWait;  // hand-clock time before the failure shows (the time-out)
+    int checks, signUps;  // requests of each kind in all, after the retry
+    bool signedUp;
+  };
+  const std::vector<Case> cases = {
+      {"check dropped", Exchange::DuplicateCheck, StandInFault{.drop = true, .times = 1}, 0, 2, 1, true},
+      {"check not answered in time", Exchange::DuplicateCheck, StandInFault{.delayMs = 3600, .times = 1}, 3001, 2, 1,
+       true},
+      {"sign-up dropped", Exchange::SignUp, StandInFault{.drop = true, .times = 1}, 0, 2, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalSaver::instance().clear();
+    GameConfig::NICKNAME.clear();
+    const int checks = server.count(Exchange::DuplicateCheck);
+    const int signUps = server.count(Exchange::SignUp);
+    server.setFault(c.failing, c.fault);
+    fnOpen();
+    fnTypeName("Retry" + std::to_string(checks));
+    ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+    ASSERT_TRUE(fnReceived(c.failing, (c.failing == Exchange::SignUp ? signUps : checks) + 1));
+    if (c.handWait > 0) host.advance(c.handWait);
+    ASSERT_TRUE(fnPump([&] { return fnShown<CheckNetworkPanel>(); }));
+    EXPECT_TRUE(fnShown<NicknamePanel>());
+    ASSERT_TRUE(fnTap<CheckNetworkPanel>("btn_ok"));
+    if (c.signedUp) {
+      ASSERT_TRUE(fnWaitLoaded());
+      EXPECT_FALSE(GameConfig::NICKNAME.empty());
+    } else {
+      ASSERT_TRUE(fnPump([&] { return fnPartShown<NicknamePanel>("arleady_use"); }));
+      EXPECT_TRUE(GameConfig::NICKNAME.empty());
+    }
+    EXPECT_EQ(server.count(Exchange::DuplicateCheck), checks + c.checks);
+    EXPECT_EQ(server.count(Exchange::SignUp), signUps + c.signUps);
+    fnLeave();
+    fnSettle();
+  }
+}
+
+}  // namespace
