@@ -32,11 +32,14 @@
 
 using Exchange = StandInTournamentServer::Exchange;
 
-// Notes the section-flow events a screen raises, as the section host hears them.
+// Notes the next- and previous-section requests a screen raises, as the section host hears them.
 struct FlowListener : rt::Owner {
   std::vector<std::string> details;
   void onFlow(rt::Event& e) {
-    if (auto* game = dynamic_cast<KVRGameEvent*>(&e)) details.push_back(game->detail());
+    auto* game = dynamic_cast<KVRGameEvent*>(&e);
+    if (game && (game->detail() == KVRGameEvent::GAME_NEXT_SECTION_EVENT ||
+                 game->detail() == KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT))
+      details.push_back(game->detail());
   }
 };
 

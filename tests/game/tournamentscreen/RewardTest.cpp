@@ -1,0 +1,91 @@
+// What earlier runs earned, paid on the next visits: the advance bonus of the results (added up),
+// and the reward of the ended tournament joined; each paid once.
+#include <string>
+
+#include "TournamentScreenFixture.h"
+#include "button/BtnTournamentGo.h"
+#include "handler/TournamentRequests.h"
+#include "ui/TournamentProgressivePanel.h"
+#include "ui/TournamentRewardPanel.h"
+#include "ui/TournamentTypeGroup.h"
+
+namespace {
+
+class RewardTest : public TournamentScreenFixture {
+ protected:
+  template <class T>
+  std::string fnText(const char* name) const {
+    auto* field = dynamic_cast<rt::TextField*>(fnPart<T>(name).get());
+    return field ? field->text() : "";
+  }
+};
+
+TEST_F(RewardTest, AdvanceBonusAndRewardArePaidOnTheNextVisitOnce) {
+  fnSignedUp();
+  fnSetCoins(1000);
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_FALSE(fnShown<TournamentProgressivePanel>());
+  ASSERT_TRUE(driver.tap(*fnFind<BtnTournamentGo>()));
+  host.advance(100);
+  fnLeave();
+  EXPECT_EQ(fnCoins(), 900);
+
+  // Two runs end before the next visit: their advance bonuses add up.
+  ASSERT_TRUE(TournamentRequests::fnUploadGameResult(95));
+  ASSERT_TRUE(TournamentRequests::fnUploadGameResult(80));
+  ASSERT_TRUE(fnReceived(Exchange::Result, 2));
+  ASSERT_TRUE(fnSettle());
+  EXPECT_EQ(GameConfig::tournament_progressive_coin, 60);
+  server.endPeriod("bronze");
+
+  const int score = GameConfig::tournamentScoreRecord.m_nScoreAmount();
+  const int sounds = static_cast<int>(audio->plays().size());
+  fnOpen();
+  EXPECT_TRUE(fnShown<TournamentProgressivePanel>());
+  EXPECT_EQ(fnText<TournamentProgressivePanel>("txt_coin"), "60");
+  EXPECT_EQ(GameConfig::tournament_progressive_coin, 0);
+  EXPECT_EQ(fnCoins(), 960);
+  ASSERT_TRUE(fnPump([&] { return fnPartShown<TournamentRewardPanel>("txt_rank"); }));
+  // The stand-in placed the player among its seeded players by time and granted that place.
+  const int rank = std::stoi(fnText<TournamentRewardPanel>("txt_rank"));
+  const int bonus = std::stoi(fnText<TournamentRewardPanel>("txt_coin"));
+  const int points = std::stoi(fnText<TournamentRewardPanel>("txt_point"));
+  EXPECT_GT(rank, 0);
+  EXPECT_GT(bonus, 0);
+  EXPECT_EQ(fnCoins(), 960 + bonus);
+  EXPECT_EQ(GameConfig::tournamentScoreRecord.m_nScoreAmount(), score + points);
+  EXPECT_GE(static_cast<int>(audio->plays().size()), sounds + 2) << "a cheer for each panel";
+  ASSERT_TRUE(fnWaitLoaded()) << "the load runs under the open panel";
+
+  // The bonus panel is on top and closes first; the reward panel keeps its mask until its OK.
+  ASSERT_TRUE(fnTap<TournamentProgressivePanel>("btn_ok"));
+  EXPECT_FALSE(fnShown<TournamentProgressivePanel>());
+  EXPECT_TRUE(fnPartShown<TournamentRewardPanel>("txt_rank"));
+  ASSERT_TRUE(fnTap<TournamentRewardPanel>("btn_ok"));
+  EXPECT_FALSE(fnPartShown<TournamentRewardPanel>("txt_rank"));
+  ASSERT_TRUE(fnTap<TournamentTypeGroup>("btn_silver")) << "the screen takes taps again";
+  fnSettle();
+  fnLeave();
+
+  // The next visit asks again for the same tournament; the server pays once.
+  const int coins = fnCoins();
+  GameConfig::stage_mode = 101;
+  fnOpen();
+  EXPECT_FALSE(fnShown<TournamentProgressivePanel>());
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_FALSE(fnPartShown<TournamentRewardPanel>("txt_rank"));
+  EXPECT_EQ(fnCoins(), coins);
+  EXPECT_EQ(server.count(Exchange::Reward), 2);
+}
+
+TEST_F(RewardTest, ATypeNeverJoinedSendsNoRewardRequest) {
+  fnSignedUp();
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(fnTap<TournamentTypeGroup>("btn_gold"));
+  ASSERT_TRUE(fnPump([&] { return fnLoaded() && fnFeeShown() == "500"; }));
+  EXPECT_EQ(server.count(Exchange::Reward), 0);
+}
+
+}  // namespace
