@@ -28,7 +28,7 @@ class LeaderboardItemRenderer : public rt::Container {
   static constexpr double kTimeX = 300;
   static constexpr double kScoreX = 436;
   static constexpr double kCoinX = 548;
-  static constexpr double kNumberY = -8;
+  static constexpr double kNumberY = 1;
   static constexpr double kNumberSize = 40;
 
  protected:

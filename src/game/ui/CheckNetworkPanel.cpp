@@ -11,7 +11,7 @@
 CheckNetworkPanel::CheckNetworkPanel() : m_mc(rt::ClipLibrary::instance().make("QX_Check_Network_Panel")) {
   m_mc->setY(kPanelY);
   addChild(m_mc);
-  LanguageLayer::fnShow(*m_mc);
+  LanguageLayer::fnShowDeep(*m_mc);
   KyPanelButton::fnWire(*m_mc, "btn_ok", "CheckNetworkPanel", rt::Handler<rt::Event&>(this, &CheckNetworkPanel::fnOkClick));
   EventManager::instance().register_(QXEvent::QX_CONNECT_TIME_OUT_EVENT,
                                      {this, &CheckNetworkPanel::fnDisplayPanel});

@@ -36,8 +36,7 @@ void NicknamePanel::fnDisplayPanel(rt::Handler<> callFn) {
   setVisible(true);
   KyPanelButton::fnWire(*m_mc, "btn_ok", "NicknamePanel", rt::Handler<rt::Event&>(this, &NicknamePanel::fnOkClick));
   fnShowUsed(false);
-  LanguageLayer::fnShow(*m_mc);
-  LanguageLayer::fnShow(*m_mcUsed);
+  LanguageLayer::fnShowDeep(*m_mc);
   m_txtName->setType(rt::TextField::Type::Input);
   m_txtName->setSelectable(true);
   m_txtName->setMaxChars(m_nMaxCHars);

@@ -15,7 +15,7 @@ namespace {
 
 // The countdown's place under the rows.
 constexpr double kTimeX = 300;
-constexpr double kTimeY = 950;
+constexpr double kTimeY = 982;
 constexpr double kTimeWidth = 260;
 constexpr double kTimeSize = 40;
 constexpr std::uint32_t kTimeColour = 0xB05C0E;

@@ -27,7 +27,7 @@ TournamentProgressivePanel::TournamentProgressivePanel()
   addChild(m_mc);
   m_txtCoin.field()->setName("txt_coin");
   m_mc->addChild(m_txtCoin.field());
-  LanguageLayer::fnShow(*m_mc);
+  LanguageLayer::fnShowDeep(*m_mc);
   KyPanelButton::fnWire(*m_mc, "btn_ok", "TournamentProgressivePanel",
                         rt::Handler<rt::Event&>(this, &TournamentProgressivePanel::fnOkClick));
   setVisible(false);

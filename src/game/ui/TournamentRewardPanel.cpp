@@ -19,9 +19,9 @@ namespace {
 // The value fields of the reward clip: right of their labels, one row each.
 constexpr double kValueX = 20;
 constexpr double kValueWidth = 220;
-constexpr double kRankY = 158;
-constexpr double kCoinY = 238;
-constexpr double kPointY = 318;
+constexpr double kRankY = 166;
+constexpr double kCoinY = 246;
+constexpr double kPointY = 326;
 constexpr double kBadgeY = 92;
 constexpr double kValueSize = 44;
 constexpr std::uint32_t kInk = 0x1F2D3D;
@@ -53,7 +53,7 @@ TournamentRewardPanel::TournamentRewardPanel()
   m_txtCoin.field()->setName("txt_coin");
   m_txtPoint.field()->setName("txt_point");
   for (const auto* field : {&m_txtRank, &m_txtCoin, &m_txtPoint}) m_mc->addChild(field->field());
-  LanguageLayer::fnShow(*m_mc);
+  LanguageLayer::fnShowDeep(*m_mc);
   KyPanelButton::fnWire(*m_mc, "btn_ok", "TournamentRewardPanel",
                         rt::Handler<rt::Event&>(this, &TournamentRewardPanel::fnOkClick));
   m_coModeStage->setY(kPanelY + kBadgeY);

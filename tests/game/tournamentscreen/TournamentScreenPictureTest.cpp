@@ -1,0 +1,136 @@
+// The tournament screen and its panels painted for a look, in English and Chinese: each type with a
+// full leaderboard and the player's own row, the nickname panel with each message, the
+// check-network panel, the reward and advance-bonus panels. TOURNAMENT_SCREEN_PREVIEW_DIR keeps
+// the pictures.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TournamentScreenFixture.h"
+#include "button/BtnTournamentGo.h"
+#include "handler/TournamentRequests.h"
+#include "runtime/render/Painter.h"
+#include "runtime/render/Snapshot.h"
+#include "ui/CheckNetworkPanel.h"
+#include "ui/NicknamePanel.h"
+#include "ui/TournamentProgressivePanel.h"
+#include "ui/TournamentRewardPanel.h"
+
+namespace {
+
+class TournamentScreenPictureTest : public TournamentScreenFixture {
+ protected:
+  // The player has a standing in each type's running period.
+  void fnPlayEveryType() {
+    fnSignedUp("小明Ann42");
+    server.takeNickname("小明Ann42", kMember);
+    int time = 83;
+    for (int type : {101, 102, 103}) {
+      GameConfig::stage_mode = type;
+      fnOpen();
+      ASSERT_TRUE(fnWaitLoaded());
+      ASSERT_TRUE(TournamentRequests::fnUploadGameResult(time));
+      time += 170;
+      ASSERT_TRUE(fnReceived(Exchange::Result, type - 100));
+      fnLeave();
+    }
+    fnSettle();
+    GameConfig::tournament_progressive_coin = 0;
+  }
+  void fnShot(const std::string& name) {
+    host.advance(400);  // pop-ins and the countdown's first tick
+    const auto shot = rt::Snapshot::of(host.stage());
+    EXPECT_EQ(shot.width(), host.stage().stageWidth());
+    if (const char* dir = std::getenv("TOURNAMENT_SCREEN_PREVIEW_DIR"))
+      shot.writePng((std::filesystem::path(dir) / (name + ".png")).string());
+  }
+
+  rt::Painter painter;  // real fonts
+};
+
+TEST_F(TournamentScreenPictureTest, EveryTypeWithAFullLeaderboardAndTheOwnRow) {
+  fnPlayEveryType();
+  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+    for (int type : {101, 102, 103}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(type));
+      GameConfig::device_Language = language;
+      GameConfig::stage_mode = type;
+      fnOpen();
+      ASSERT_TRUE(fnWaitLoaded());
+      const auto rows = fnRowTexts();
+      EXPECT_NE(rows.back().find("小明Ann42"), std::string::npos) << rows.back();
+      fnShot(std::string("Screen_") + std::to_string(type) + "_" + language);
+      fnLeave();
+    }
+  }
+}
+
+TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
+  server.takeNickname("Taken", "FEDCBA9876543210");
+  struct Picture {
+    const char* name;
+    std::string typed;
+    int oks;
+  };
+  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+    for (const Picture& p : {Picture{"Prompt", "", 0}, Picture{"Typed", "小明Ann42", 0}, Picture{"Taken", "Taken", 1},
+                             Picture{"Character", "Ann Lee", 1}, Picture{"Length", "Ann Lee", 2}}) {
+      SCOPED_TRACE(p.name);
+      GameConfig::device_Language = language;
+      fnOpen();
+      fnTypeName(p.typed);
+      for (int i = 0; i < p.oks; ++i) {
+        ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+      }
+      if (std::string(p.name) == "Taken") {
+        ASSERT_TRUE(fnPump([&] { return fnPartShown<NicknamePanel>("arleady_use"); }));
+      }
+      fnShot(std::string("Nickname_") + p.name + "_" + language);
+      fnLeave();
+      fnSettle();
+    }
+  }
+}
+
+TEST_F(TournamentScreenPictureTest, CheckNetworkRewardAndBonusPanels) {
+  fnPlayEveryType();
+  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+    GameConfig::device_Language = language;
+    GameConfig::stage_mode = 101;
+    server.setRefused(true);
+    fnOpen();
+    ASSERT_TRUE(fnPump([&] { return fnShown<CheckNetworkPanel>(); }));
+    fnShot(std::string("CheckNetwork_") + language);
+    fnLeave();
+    server.setRefused(false);
+    fnSettle();
+  }
+  // The reward of the ended period, with an advance bonus over it.
+  fnSetCoins(0);
+  GameConfig::stage_mode = 101;
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(driver.tap(*fnFind<BtnTournamentGo>()));
+  fnLeave();
+  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+    GameConfig::device_Language = language;
+    GameConfig::stage_mode = 101;
+    GameConfig::tournament_progressive_coin = 120;
+    LocalSaver::instance().save(EnumLocalSave::REWARD_BRONZE_DATE, server.tournamentId("bronze"));
+    ASSERT_TRUE(TournamentRequests::fnUploadGameResult(64));
+    fnSettle();
+    GameConfig::tournament_progressive_coin = 120;
+    server.endPeriod("bronze");
+    fnOpen();
+    ASSERT_TRUE(fnPump([&] { return fnPartShown<TournamentRewardPanel>("txt_rank"); }));
+    fnShot(std::string("Bonus_") + language);
+    ASSERT_TRUE(fnTap<TournamentProgressivePanel>("btn_ok"));
+    fnShot(std::string("Reward_") + language);
+    fnLeave();
+    fnSettle();
+  }
+}
+
+}  // namespace
