@@ -65,6 +65,14 @@ TEST_F(TournamentScreenPictureTest, EveryTypeWithAFullLeaderboardAndTheOwnRow) {
       fnLeave();
     }
   }
+  // A wider screen: the design is centred, the backdrop fills the sides.
+  host.resize(960, 1280);
+  GameConfig::object_adjuct_position_x = 120;
+  GameConfig::device_Language = EnumLang::EN;
+  GameConfig::stage_mode = 101;
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  fnShot("Screen_101_en_wide");
 }
 
 TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
