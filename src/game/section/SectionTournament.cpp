@@ -211,4 +211,9 @@ void SectionTournament::fnExit() {
   m_time.stop();
   m_coLeaderBoard->fnDestory();
   removeChildren();
+  // Nothing reaches the left screen, even while the host still holds it: a late reply fills its
+  // cache only, a waiting retry of its panels is dropped, the bus no longer shows its panel.
+  for (rt::Owner* owner : std::initializer_list<rt::Owner*>{this, m_coLeaderBoard.get(), m_coNicknamePanel.get(),
+                                                             m_coRewardPanel.get(), m_coCheckNetworkPanel.get()})
+    owner->revokeRegistrations();
 }

@@ -8,6 +8,7 @@
 #include "button/BtnBack.h"
 #include "button/BtnTournamentGo.h"
 #include "ui/CheckNetworkPanel.h"
+#include "ui/TournamentLeaderboard.h"
 #include "ui/TournamentRewardPanel.h"
 #include "ui/TournamentTypeGroup.h"
 
@@ -169,8 +170,16 @@ TEST_F(LoadTest, LeavingDuringRequests) {
   ASSERT_TRUE(driver.tap(*fnFind<BtnBack>()));
   EXPECT_EQ(flow->details, (std::vector<std::string>{KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT}));
   EXPECT_EQ(GameConfig::stage_mode, 0);
+  // The host has left the screen but still holds it while the replies come.
+  auto* view = fnFind<TournamentLeaderboard>();
+  auto left = screen;
   fnLeave();
   ASSERT_TRUE(fnSettle());
+  auto* countdown = dynamic_cast<rt::TextField*>(StageDriver::find(*view, "left_time").get());
+  ASSERT_NE(countdown, nullptr);
+  host.advance(2000);
+  EXPECT_EQ(countdown->text(), "--:--:--") << "no step of the left screen ran";
+  left.reset();
   EXPECT_TRUE(TournamentSettingHandler::m_haspTournamentData.getValue(101));
   EXPECT_TRUE(TournamentLeaderboardHandler::m_hashLeaderBoardData.getValue(101));
 
