@@ -84,11 +84,13 @@ TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
   };
   for (const char* language : {EnumLang::EN, EnumLang::TW}) {
     for (const Picture& p : {Picture{"Prompt", "", 0}, Picture{"Typed", "小明Ann42", 0}, Picture{"Taken", "Taken", 1},
-                             Picture{"Character", "Ann Lee", 1}, Picture{"Length", "Ann Lee", 2}}) {
+                             Picture{"Character", "Ann Lee", 1}, Picture{"Length", "", 1}}) {
       SCOPED_TRACE(p.name);
       GameConfig::device_Language = language;
       fnOpen();
       fnTypeName(p.typed);
+      // Typing stops at 14; a longer text comes only from code (a message left in the input).
+      if (std::string(p.name) == "Length") fnFind<NicknamePanel>()->fnNameField()->setText("abcdefghijklmnop");
       for (int i = 0; i < p.oks; ++i) {
         ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
       }
