@@ -32,18 +32,20 @@ namespace {
 constexpr double kCentreX = 360;
 constexpr double kVersionX = 630;
 constexpr double kTextY = 1240;
-constexpr double kTextSize = 30;
+constexpr double kIdSize = 30;
+// Smaller than the id's, so that a version such as "v1.0.0" ends inside the design's right edge.
+constexpr double kVersionSize = 26;
 constexpr std::uint32_t kTextColour = 0x888888;
 
-std::shared_ptr<rt::TextField> fnMakeText(double x, double width) {
+std::shared_ptr<rt::TextField> fnMakeText(double x, double width, double size) {
   rt::TextFormat format;
-  format.size = kTextSize;
+  format.size = size;
   format.color = kTextColour;
   auto field = std::make_shared<rt::TextField>(format);
   field->setX(x);
   field->setY(kTextY);
   field->setWidth(width);
-  field->setHeight(kTextSize * 1.5);
+  field->setHeight(size * 1.5);
   field->setSelectable(false);
   field->setMouseEnabled(false);
   return field;
@@ -53,14 +55,13 @@ std::shared_ptr<rt::TextField> fnMakeText(double x, double width) {
 
 SectionOpening::SectionOpening()
     : m_mcOpening(rt::ClipLibrary::instance().make("QX_Opening")),
-      m_txtVersion(fnMakeText(kVersionX, 150)),
-      m_txtUUID(fnMakeText(5, 500)),
+      m_txtVersion(fnMakeText(kVersionX, 150, kVersionSize)),
+      m_txtUUID(fnMakeText(5, 500, kIdSize)),
       m_coAdView(std::make_shared<AdView>(GameConfig::APP_ID, ServerSettings::promotionHost(), true)),
       m_spSplash(std::make_shared<rt::Container>()),
       m_mcSplash(rt::ClipLibrary::instance().make("Orvenda_Spalsh")) {
   addChild(m_mcOpening);
   m_mcOpening->setX(kCentreX);
-  LanguageLayer::fnShowDeep(*m_mcOpening);
   addChild(m_txtVersion);
   addChild(m_txtUUID);
   m_coAdView->show(*this);
@@ -97,7 +98,6 @@ void SectionOpening::fnPlaySplash() {
   m_mcSplash->setAlpha(0);
   m_mcSplash->setX(kCentreX);
   m_spSplash->addChild(m_mcSplash);
-  LanguageLayer::fnShow(*m_mcSplash);
   rt::Tween::to(m_mcSplash, SPLASH_FADE_SECONDS, {.alpha = 1}, "easeOutQuart");
   m_timer.addCompleteHandler(rt::Handler<>(this, &SectionOpening::fnOnSplashTimer));
   m_timer.start();
@@ -143,7 +143,11 @@ void SectionOpening::fnOnTournament(rt::Event&) {
   dispatchEvent(next);
 }
 
+// The language layers are chosen here too: the first title screen is built before start-up has read
+// the device language, and the host calls this after every switch and size report.
 void SectionOpening::fnResize() {
+  LanguageLayer::fnShowDeep(*m_mcOpening);
+  LanguageLayer::fnShow(*m_mcSplash);
   const double o = GameConfig::object_adjuct_position_x;
   m_mcOpening->setX(kCentreX + o);
   m_mcSplash->setX(kCentreX + o);

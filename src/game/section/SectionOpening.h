@@ -18,7 +18,7 @@ class SectionOpening : public KVRSectionBase {
   SectionOpening();
 
   // The title and splash clips at 360 plus the centring offset o, the version at 630 + 2o (its
-  // distance to the screen's right edge kept), the promotion view at o.
+  // distance to the screen's right edge kept), the promotion view at o; and the language layers.
   void fnResize() override;
   void fnExit() override;
 
