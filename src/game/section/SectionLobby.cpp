@@ -108,17 +108,15 @@ void SectionLobby::fnBuildPage(int nPage) {
   }
 }
 
-void SectionLobby::fnOnArrowLeft(rt::Event&) {
-  if (m_nPageIndex <= 1) return;
-  --m_nPageIndex;
-  m_coPage->m_nCurrent(m_nPageIndex);
-  KVRSoundHandler::fnGetInstance().fnEmbeddedSoundPage();
-  fnBuildPage(m_nPageIndex);
-}
+void SectionLobby::fnOnArrowLeft(rt::Event&) { fnTurnPage(-1); }
 
-void SectionLobby::fnOnArrowRight(rt::Event&) {
-  if (m_nPageIndex >= m_nPageTotal) return;
-  ++m_nPageIndex;
+void SectionLobby::fnOnArrowRight(rt::Event&) { fnTurnPage(1); }
+
+// Paging stops at both ends: there the arrows do nothing, not even the page sound.
+void SectionLobby::fnTurnPage(int nStep) {
+  const int nPage = m_nPageIndex + nStep;
+  if (nPage < 1 || nPage > m_nPageTotal) return;
+  m_nPageIndex = nPage;
   m_coPage->m_nCurrent(m_nPageIndex);
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundPage();
   fnBuildPage(m_nPageIndex);

@@ -33,6 +33,7 @@ class SectionLobby : public KVRSectionBase {
   void fnBuildPage(int nPage);
   void fnOnArrowLeft(rt::Event& e);
   void fnOnArrowRight(rt::Event& e);
+  void fnTurnPage(int nStep);
   void fnSelectStage(rt::Event& e);
   void fnOnTopBar(rt::Event& e);
   static std::shared_ptr<rt::Container> fnMakeArrowRight();

@@ -234,4 +234,24 @@ TEST_F(StageLobbyTest, ResizingTwiceLeavesEverythingWhereOneResizePutsIt) {
   EXPECT_DOUBLE_EQ(twice[6], 628 + 120);
 }
 
+// The screen-density test moves the arrows and the indicator up by 40 on a dense screen.
+TEST_F(StageLobbyTest, ADenseScreenLiftsTheArrowsAndTheIndicator) {
+  struct Case {
+    double dpi, arrowY, pageY;
+  };
+  for (const Case c : {Case{720, 1050, 1110}, Case{721, 1010, 1070}}) {
+    SCOPED_TRACE(c.dpi);
+    device->m_dpi = c.dpi;
+    SectionLobby* lobby = fnOpenLobby(60, 30);
+    ASSERT_NE(lobby, nullptr);
+    const auto& children = lobby->children();
+    EXPECT_DOUBLE_EQ(children[2]->y(), c.pageY);
+    EXPECT_DOUBLE_EQ(children[5]->y(), c.arrowY);
+    EXPECT_DOUBLE_EQ(children[6]->y(), c.arrowY);
+    fnTapDesign(628 + 41, c.arrowY + 57);
+    EXPECT_EQ(lobby->m_nPageIndex, 3);
+    fnQuit();
+  }
+}
+
 }  // namespace
