@@ -234,6 +234,25 @@ TEST_F(StageLobbyTest, ResizingTwiceLeavesEverythingWhereOneResizePutsIt) {
   EXPECT_DOUBLE_EQ(twice[6], 628 + 120);
 }
 
+TEST_F(StageLobbyTest, StartsTheMusicOnlyWhenNoneIsPlaying) {
+  // A debug build's title starts no music, a release build's does after its splash.
+  const bool bTitleMusic = !KVRModeCheck::isDebugBuild();
+  ASSERT_NE(fnOpenLobby(300, 1), nullptr);
+  host.advance(10);
+  ASSERT_NE(audio->musicChannel(), 0u);
+  EXPECT_DOUBLE_EQ(audio->volume(audio->musicChannel()), 0.5);
+  int musicPlays = 0;
+  for (const auto& p : audio->plays()) musicPlays += p.music;
+  EXPECT_EQ(musicPlays, 1) << (bTitleMusic ? "started by the title" : "started by the lobby");
+
+  // Back to the mode board and into the lobby again: the music plays on.
+  const auto channel = audio->musicChannel();
+  fnTapDesign(20 + 41, 7 + 41);
+  RecordingSection::s_current->fnRaise(KVRGameEvent::GAME_NEXT_SECTION_EVENT);
+  host.advance(10);
+  EXPECT_EQ(audio->musicChannel(), channel);
+}
+
 // The screen-density test moves the arrows and the indicator up by 40 on a dense screen.
 TEST_F(StageLobbyTest, ADenseScreenLiftsTheArrowsAndTheIndicator) {
   struct Case {
