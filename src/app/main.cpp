@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
   rt::SdlHost host("QuizCube");
   if (!host.ok()) return 1;
   rt::ClipLibrary::instance().load(rt::resourcePath("resource/clips"));
-  // The demo stands in for the title screen until that screen registers itself; then this line goes.
   GameSections::fnRegisterAll();
   host.stage().addChild(std::make_shared<QuizCube>());
   if (!screenshot.empty()) return host.screenshot(screenshot) ? 0 : 1;
