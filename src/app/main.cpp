@@ -6,10 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "DemoScreen.h"
-#include "Enum/EnumSection.h"
 #include "QuizCube.h"
-#include "base/SectionAll.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/sdl/SdlHost.h"
 #include "runtime/store/ResourceRoot.h"
@@ -32,8 +29,6 @@ int main(int argc, char** argv) {
   rt::SdlHost host("QuizCube");
   if (!host.ok()) return 1;
   rt::ClipLibrary::instance().load(rt::resourcePath("resource/clips"));
-  // The demo stands in for the title screen until that screen registers itself; then this line goes.
-  SectionAll::fnRegisterSection(EnumSection::SECTION_OPENING, SectionAll::fnMaker<DemoScreen>());
   GameSections::fnRegisterAll();
   host.stage().addChild(std::make_shared<QuizCube>());
   if (!screenshot.empty()) return host.screenshot(screenshot) ? 0 : 1;

@@ -64,9 +64,10 @@ class BattleFixture : public PanelsFixture {
     GameConfig::stage_mode = 0;
     GameConfig::stage_quiz = nullptr;
     GameConfig::UUID = "00112233AABBCCDD";
+    // The game's own sections, then stand-ins in place of the title and the lobby.
+    GameSections::fnRegisterAll();
     SectionAll::fnRegisterSection(EnumSection::SECTION_OPENING, [] { return std::make_shared<StandInSection>("opening"); });
     SectionAll::fnRegisterSection(EnumSection::SECTION_LOBBY, [] { return std::make_shared<StandInSection>("lobby"); });
-    GameSections::fnRegisterAll();
   }
   void TearDown() override {
     if (app && app->parent()) host.stage().removeChild(*app);

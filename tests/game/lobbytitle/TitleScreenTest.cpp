@@ -1,0 +1,177 @@
+// The title screen in the real game: the member id and the first sign-in on the first launch only,
+// the buttons' roads, the splash on the hand clock (release build) and the fitting.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Enum/EnumLocalSave.h"
+#include "Enum/EnumURL.h"
+#include "base/KVRModeCheck.h"
+#include "event/KVRGameEvent.h"
+#include "ScreensFixture.h"
+#include "handler/KVRMusicHandler.h"
+#include "orvenda/util/AdView.h"
+#include "orvenda/util/LocalSaver.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "section/SectionOpening.h"
+#include "support/StandInPump.h"
+
+namespace {
+
+class TitleScreenTest : public ScreensFixture {
+ protected:
+  std::string fnStoredId() const {
+    const auto v = LocalSaver::instance().getValue(EnumLocalSave::UUID);
+    const std::string* s = v ? std::get_if<std::string>(&*v) : nullptr;
+    return s ? *s : std::string();
+  }
+  bool fnShows(const std::string& text) const {
+    for (const auto& t : driver.textsShown())
+      if (t == text) return true;
+    return false;
+  }
+  // The splash clip and the layer holding it (the title's topmost child).
+  rt::Container* fnSplashLayer() const {
+    auto* title = fnFind<SectionOpening>();
+    if (!title || title->children().empty()) return nullptr;
+    return dynamic_cast<rt::Container*>(title->children().back().get());
+  }
+  rt::Clip* fnSplashClip() const {
+    rt::Container* layer = fnSplashLayer();
+    return layer ? fnFindIn<rt::Clip>(*layer) : nullptr;
+  }
+  bool fnMusicPlaying() const { return audio->musicChannel() != 0; }
+};
+
+TEST_F(TitleScreenTest, FirstLaunchMakesTheMemberIdOnceAndReportsTheFirstSignInOnce) {
+  fnLaunch();
+  const std::string id = fnStoredId();
+  ASSERT_EQ(id.size(), 16u);
+  for (char c : id) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')) << id;
+  EXPECT_EQ(GameConfig::UUID, id);
+  EXPECT_TRUE(GameConfig::first_sign_in);
+  EXPECT_TRUE(fnShows("ID:" + id));
+  EXPECT_EQ(events(), std::vector<std::string>{"App|First Sign In"});
+  ASSERT_TRUE(StandInPump::until([&] { return !userLogs().empty(); }));
+  const auto body = nlohmann::json::parse(userLogs().front());
+  EXPECT_EQ(body, (nlohmann::json{{"uuid", id}, {"stay_page", "First Sign In"}}));
+
+  // Back from the mode board to the title: the same id, nothing sent again.
+  fnSettleTitle();
+  fnTapDesign(360, 800);
+  ASSERT_NE(RecordingSection::s_current, nullptr);
+  RecordingSection::s_current->fnRaise(KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT);
+  ASSERT_NE(fnFind<SectionOpening>(), nullptr);
+  EXPECT_TRUE(fnShows("ID:" + id));
+
+  // The second launch of the same install.
+  fnQuit();
+  fnLaunch();
+  EXPECT_EQ(GameConfig::UUID, id);
+  EXPECT_FALSE(GameConfig::first_sign_in);
+  EXPECT_TRUE(fnShows("ID:" + id));
+  StandInPump::forMs(300);
+  EXPECT_EQ(userLogs().size(), 1u);
+  EXPECT_EQ(events(), std::vector<std::string>{"App|First Sign In"});
+  EXPECT_EQ(fnStoredId(), id);
+}
+
+TEST_F(TitleScreenTest, AnUnansweredSignInLogLosesNothing) {
+  gameServer.script("POST", EnumURL::URL_USER_LOG(), StandInReply{500, "not json"});
+  fnLaunch();
+  const std::string id = fnStoredId();
+  ASSERT_TRUE(StandInPump::until([&] { return !userLogs().empty(); }));
+  host.advance(4000);
+  EXPECT_EQ(fnStoredId(), id);
+  EXPECT_EQ(GameConfig::UUID, id);
+}
+
+TEST_F(TitleScreenTest, PlayLeadsToTheModeBoardAndTournamentToTheTournamentScreen) {
+  fnLaunch();
+  fnSettleTitle();
+  ASSERT_EQ(fnFind<AdView>(), nullptr) << "the promotion view is gone once its request has failed";
+  fnTapDesign(360, 800);
+  EXPECT_EQ(RecordingSection::built(), std::vector<std::string>{"SECTION_MENU"});
+  EXPECT_EQ(played("button"), 1);
+  RecordingSection::s_current->fnRaise(KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT);
+  fnTapDesign(360, 960);
+  EXPECT_EQ(RecordingSection::built(), (std::vector<std::string>{"SECTION_MENU", "SECTION_TOURNAMENT"}));
+  EXPECT_EQ(played("button"), 2);
+}
+
+TEST_F(TitleScreenTest, SplashFadesInHoldsFadesOutThenTheMusicStarts) {
+  fnLaunch();
+  if (KVRModeCheck::isDebugBuild()) {
+    // A debug build shows no splash and the title starts no music.
+    EXPECT_EQ(fnSplashClip(), nullptr);
+    host.advance(6000);
+    EXPECT_FALSE(fnMusicPlaying());
+    return;
+  }
+  rt::Clip* splash = fnSplashClip();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_FALSE(fnMusicPlaying());
+  // Times from the start of the fade-in, and the alpha the splash has then.
+  struct Point {
+    double ms;
+    double lo, hi;
+  };
+  const Point points[] = {{0, 0, 0},        {750, 0.5, 0.99},  {1500, 1, 1},    {3499, 1, 1},
+                          {3500, 1, 1},     {4250, 0.01, 0.5}, {4999, 0, 0.01}};
+  double now = 0;
+  for (const Point& p : points) {
+    host.advance(p.ms - now);
+    now = p.ms;
+    ASSERT_EQ(fnSplashClip(), splash) << "at " << p.ms;
+    EXPECT_GE(splash->alpha(), p.lo) << "at " << p.ms;
+    EXPECT_LE(splash->alpha(), p.hi) << "at " << p.ms;
+  }
+  // The buttons take no tap while the splash lies over them.
+  fnTapDesign(360, 800);
+  EXPECT_TRUE(RecordingSection::built().empty());
+  EXPECT_FALSE(fnMusicPlaying());
+  host.advance(5000 - now);
+  EXPECT_EQ(fnSplashClip(), nullptr);
+  EXPECT_TRUE(fnSplashLayer()->children().empty());
+  host.advance(10);
+  ASSERT_TRUE(fnMusicPlaying());
+  EXPECT_DOUBLE_EQ(audio->volume(audio->musicChannel()), 0.5);
+
+  // Back from the mode board: no splash, the music plays on.
+  fnTapDesign(360, 800);
+  ASSERT_EQ(RecordingSection::built(), std::vector<std::string>{"SECTION_MENU"});
+  const auto channel = audio->musicChannel();
+  RecordingSection::s_current->fnRaise(KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT);
+  EXPECT_EQ(fnSplashClip(), nullptr);
+  host.advance(6000);
+  EXPECT_EQ(audio->musicChannel(), channel);
+}
+
+TEST_F(TitleScreenTest, OnAWideWindowTheTitleFollowsTheCentringAndTheIdStays) {
+  // 960 x 1280: the offset is 120 design units.
+  fnLaunch(960, 1280);
+  fnSettleTitle();
+  auto* title = fnFind<SectionOpening>();
+  ASSERT_NE(title, nullptr);
+  host.resize(960, 1280);
+  std::vector<rt::TextField*> texts;
+  fnFindAll<rt::TextField>(*title, texts);
+  double versionX = -1, idX = -1;
+  for (auto* t : texts) {
+    if (t->text().rfind("v", 0) == 0) versionX = t->x();
+    if (t->text().rfind("ID:", 0) == 0) idX = t->x();
+  }
+  EXPECT_DOUBLE_EQ(versionX, 870);
+  EXPECT_DOUBLE_EQ(idX, 5);
+  EXPECT_DOUBLE_EQ(title->children().front()->x(), 480);
+  fnTapDesign(360, 960);
+  EXPECT_EQ(RecordingSection::built(), std::vector<std::string>{"SECTION_TOURNAMENT"});
+}
+
+}  // namespace
