@@ -31,6 +31,7 @@ MenuButtonBase::MenuButtonBase(int nCurrent, int nTotalStage, const Face& face)
       m_mcNew(rt::ClipLibrary::instance().make("QX_New")) {
   m_sp->setMouseEnabled(false);
   m_sp->setMouseChildren(false);
+  LanguageLayer::fnShow(*m_mcFace);
   LanguageLayer::fnShow(*m_mcNew);
   if (!m_strUnlockKey) KyDisableTextField::fnSetButtonAndDisableAllTextField(m_mcFace);
   addChild(m_mcFace);
