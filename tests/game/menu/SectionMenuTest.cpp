@@ -11,9 +11,11 @@
 #include "Enum/EnumBtn.h"
 #include "Enum/EnumLocalSave.h"
 #include "MenuFixture.h"
+#include "button/BtnArrawRight.h"
 #include "button/BtnEasy.h"
 #include "button/BtnTournament.h"
 #include "db/QuizJSON.h"
+#include "runtime/input/PointerEvent.h"
 #include "support/StandInPump.h"
 #include "support/StandInServer.h"
 
@@ -477,6 +479,62 @@ TEST_F(SectionMenuTest, TheSlashAndTheTotalDrawRightOfHalfTheEasyFace) {
   const double half = rt::ClipLibrary::instance().make("QX_Btn_Easy")->width() / 2;
   EXPECT_EQ(xs, (std::vector<double>{90, 106, 122, half, half + 15, half + 31, half + 47}));
   EXPECT_EQ(number(cube), "012345");
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's next-page arrow: a kit button whose taps reach the listener its owner attaches.
+TEST_F(SectionMenuTest, TheLobbyArrowIsAButtonItsOwnerHears) {
+  auto arrow = place(std::make_shared<BtnArrawRight>(), 628, 1050);
+  auto face = std::dynamic_pointer_cast<rt::Clip>(arrow->getChildAt(0));
+  ASSERT_TRUE(face);
+  int taps = 0;
+  rt::Owner owner;
+  arrow->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(&owner, "tap", [&](rt::Event&) { ++taps; }));
+  const double x = 628 + arrow->width() / 2, y = 1050 + arrow->height() / 2;
+  host.pointerDown(x, y);
+  EXPECT_EQ(face->currentFrame(), 3);
+  host.pointerUp(x, y);
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(audio->plays().empty());  // the owner decides what a tap sounds like
+}
+
+}  // namespace
+
+namespace {
+
+// The section host leaves the board inside the handler of the event that asks it to: the board
+// is torn down and let go while its tap is still being dispatched.
+TEST_F(SectionMenuTest, TheBoardMayBeLeftInsideTheTapThatLeavesIt) {
+  struct Case {
+    const char* what;
+    double x, y;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"open mode", cellX(0) + 70, cellY(0) + 80, KVRGameEvent::GAME_NEXT_SECTION_EVENT},
+      {"tournament", cellX(kTournamentCell) + 70, cellY(kTournamentCell) + 80, KVRGameEvent::GAME_NEXT_SECTION_EVENT},
+      {"back", 20 + 41, 7 + 41, KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fnShow();
+    std::vector<std::string> heard;
+    rt::Owner hostPart;
+    std::weak_ptr<SectionMenu> left = menu;
+    menu->addEventListener(KVRGameEvent::GAME_EVENT, rt::Handler<rt::Event&>(&hostPart, "leave", [&](rt::Event& e) {
+                             heard.push_back(static_cast<KVRGameEvent&>(e).detail());
+                             menu->fnExit();
+                             root->removeChild(*menu);
+                             menu = nullptr;
+                           }));
+    driver.tapDesign(c.x, c.y);
+    EXPECT_EQ(heard, std::vector<std::string>{c.detail});
+    host.runDue();
+    EXPECT_TRUE(left.expired());
+  }
 }
 
 }  // namespace
