@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Enum/EnumLocalSave.h"
+#include "Enum/EnumSection.h"
 #include "Enum/EnumURL.h"
 #include "GameConfig.h"
 #include "base/MenuButtonBase.h"
@@ -77,8 +78,6 @@ constexpr int kCells = 24;
 constexpr int kColumns = 4;
 constexpr int kTournamentCell = 7;
 constexpr std::array<int, 5> kEmptyCells = {1, 4, 11, 12, 22};
-
-constexpr const char* SECTION_TOURNAMENT = "SECTION_TOURNAMENT";
 
 constexpr double kSoundX = 30;
 constexpr double kSoundY = 105;
@@ -194,7 +193,7 @@ void SectionMenu::fnPostVisitLog(int nMode) {
 void SectionMenu::fnTournamentClick(rt::Event&) {
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
   KVRGameEvent next(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_NEXT_SECTION_EVENT);
-  next.m_eventArgs = std::string(SECTION_TOURNAMENT);
+  next.m_eventArgs = std::string(EnumSection::SECTION_TOURNAMENT);
   dispatchEvent(next);
 }
 
