@@ -1,14 +1,9 @@
 #pragma once
-// The stage lobby's next-page arrow: the drawn arrow made a kit button. Its owner listens for its taps.
-#include <memory>
+// The stage lobby's next-page arrow: the drawn arrow `QX_Arraw_Right` made a kit button. Its owner
+// listens for its taps.
+#include "base/KyClipButton.h"
 
-#include "runtime/display/Clip.h"
-#include "runtime/display/Container.h"
-
-class BtnArrawRight : public rt::Container {
+class BtnArrawRight : public KyClipButton {
  public:
-  BtnArrawRight();
-
- private:
-  std::shared_ptr<rt::Clip> m_mc;
+  BtnArrawRight() : KyClipButton("QX_Arraw_Right") {}
 };

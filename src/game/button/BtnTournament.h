@@ -1,14 +1,9 @@
 #pragma once
-// The mode board's tournament cube: its drawn face made a kit button; no number, badge or lock. Its owner listens for its taps.
-#include <memory>
+// The mode board's tournament cube: its drawn face `QX_Btn_Tournament` made a kit button, showing
+// the device language's caption; no number, badge or lock. Its owner listens for its taps.
+#include "base/KyClipButton.h"
 
-#include "runtime/display/Clip.h"
-#include "runtime/display/Container.h"
-
-class BtnTournament : public rt::Container {
+class BtnTournament : public KyClipButton {
  public:
   BtnTournament();
-
- private:
-  std::shared_ptr<rt::Clip> m_mc;
 };
