@@ -41,7 +41,7 @@ class MenuInHostTest : public MenuFixture {
     host.stage().removeChildren();
     app.reset();
     host.advance(0);
-    for (const char* name : {EnumSection::SECTION_OPENING, EnumSection::SECTION_MENU})
+    for (const char* name : {EnumSection::SECTION_OPENING, EnumSection::SECTION_MENU, EnumSection::SECTION_BATTLE})
       SectionAll::fnRegisterSection(name, nullptr);
     MenuFixture::TearDown();
   }
