@@ -1,15 +1,9 @@
 #pragma once
-// The lobby's previous-page arrow: the drawn clip `QX_Arraw_Left` made a four-frame button. The
-// lobby listens for its taps.
-#include <memory>
+// The stage lobby's previous-page arrow: the drawn arrow `QX_Arraw_Left` made a kit button. Its
+// owner listens for its taps.
+#include "base/KyClipButton.h"
 
-#include "runtime/display/Clip.h"
-#include "runtime/display/Container.h"
-
-class BtnArrawLeft : public rt::Container {
+class BtnArrawLeft : public KyClipButton {
  public:
-  BtnArrawLeft();
-
- private:
-  std::shared_ptr<rt::Clip> m_mc;
+  BtnArrawLeft() : KyClipButton("QX_Arraw_Left") {}
 };

@@ -39,7 +39,7 @@ SectionLobby::SectionLobby()
       m_coSound(std::make_shared<SoundPanel>()),
       m_spBoard(std::make_shared<rt::Container>()),
       m_coArrowLeft(std::make_shared<BtnArrawLeft>()),
-      m_coArrowRight(fnMakeArrowRight()) {
+      m_coArrowRight(std::make_shared<BtnArrawRight>()) {
   KVRMusicHandler& music = KVRMusicHandler::fnGetInstance();
   if (!music.m_bIsPlaying) music.fnSelectMusic(musicConfig::GAME_MUSIC, 0.5);
 
@@ -68,13 +68,6 @@ SectionLobby::SectionLobby()
   // The store answers at once, so the first page stands before the constructor returns; an empty
   // text gets no answer and leaves the lobby without cubes.
   QuizDB::fnGetInstance().fnQuizJSONDecode(GameConfig::stage_QuizJSON, [this](int nCount) { fnOnDecoded(nCount); });
-}
-
-std::shared_ptr<rt::Container> SectionLobby::fnMakeArrowRight() {
-  auto arrow = std::make_shared<rt::Container>();
-  auto mc = arrow->addChild(rt::ClipLibrary::instance().make("QX_Arraw_Right"));
-  KyDisableTextField::fnSetButtonAndDisableAllTextField(mc);
-  return arrow;
 }
 
 void SectionLobby::fnOnDecoded(int nCount) {

@@ -8,6 +8,7 @@
 
 #include "base/KVRSectionBase.h"
 #include "button/BtnArrawLeft.h"
+#include "button/BtnArrawRight.h"
 #include "button/BtnStageCube.h"
 #include "item/NumberPage.h"
 #include "runtime/display/Clip.h"
@@ -36,7 +37,6 @@ class SectionLobby : public KVRSectionBase {
   void fnTurnPage(int nStep);
   void fnSelectStage(rt::Event& e);
   void fnOnTopBar(rt::Event& e);
-  static std::shared_ptr<rt::Container> fnMakeArrowRight();
 
   std::shared_ptr<rt::Clip> m_mcBg;
   std::shared_ptr<LobbyTopBar> m_coTopBar;
@@ -44,7 +44,7 @@ class SectionLobby : public KVRSectionBase {
   std::shared_ptr<SoundPanel> m_coSound;
   std::shared_ptr<rt::Container> m_spBoard;
   std::shared_ptr<BtnArrawLeft> m_coArrowLeft;
-  std::shared_ptr<rt::Container> m_coArrowRight;
+  std::shared_ptr<BtnArrawRight> m_coArrowRight;
   std::vector<std::shared_ptr<BtnStageCube>> m_arCube;
   double m_nPageX = 0;  // the indicator's design x
 };

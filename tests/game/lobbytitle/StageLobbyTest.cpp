@@ -65,7 +65,7 @@ class StageLobbyTest : public ScreensFixture {
     fnFindAll<rt::Clip>(*page, glyphs);
     std::vector<std::pair<double, char>> shown;
     for (auto* g : glyphs) {
-      if (!g->visible() || g->currentFrame() < 1 || g->currentFrame() > 11 || g == glyphs.front()) continue;
+      if (!StageDriver::isShown(*g) || g->currentFrame() < 1 || g->currentFrame() > 11) continue;
       shown.emplace_back(g->localToGlobal({0, 0}).x, g->currentFrame() == 11 ? '/' : static_cast<char>('0' + g->currentFrame() - 1));
     }
     std::sort(shown.begin(), shown.end());
