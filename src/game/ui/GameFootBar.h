@@ -1,33 +1,13 @@
 #pragma once
-// The stage screen's foot bar: the digit and pencil-mark keypads with their toggle, delete, the hint
-// button with its price, the free-coin button, and the scratch pad that slides up above the bar and back down. It raises
-// "QX_EVENT" on itself: "QX_DEL_EVENT" and "QX_HINT_PANEL_EVENT" (not bubbling), and the keypads'
-// "QX_NUMBER_SELECT_EVENT" and "QX_MEMO_SELECT_EVENT" bubble up through it, the digit as argument.
-// A new bar is in digit mode with the pad closed. Its owner switches its input off and on.
+// The stage screen's foot bar: the shared foot-bar controls (FootBarBase) with the free-coin button
+// at the left of the top row and the hint button and its price in the bottom row, left of the keypad.
 #include <memory>
 
-#include "button/BtnDel.h"
+#include "base/FootBarBase.h"
 #include "button/BtnFreeCoin.h"
-#include "button/BtnHint.h"
-#include "button/BtnMemo.h"
-#include "button/BtnMemo2.h"
-#include "button/BtnNoteDown.h"
-#include "button/BtnNoteUp.h"
-#include "item/NumberMemoAll.h"
-#include "item/NumberSelectAll.h"
-#include "runtime/analytics/AnalyticsTracker.h"
-#include "runtime/display/Clip.h"
-#include "runtime/display/Container.h"
-#include "runtime/display/Shape.h"
-#include "runtime/event/Event.h"
-#include "runtime/event/Owner.h"
-#include "ui/GameNotePanel.h"
 
-class GameFootBar : public rt::Container, public rt::Owner {
+class GameFootBar : public FootBarBase {
  public:
-  static constexpr double PAD_SLIDE_SECONDS = 0.2;
-  static constexpr const char* PAD_SLIDE_EASE = "easeInOutExpo";
-
   // GameConfig::stage_quiz names the stage whose hint price the bar shows.
   GameFootBar();
 
@@ -44,35 +24,8 @@ class GameFootBar : public rt::Container, public rt::Owner {
   void fnDisplayVideoAvailablePanel() { m_coBtnFreeCoin->fnDisplayVideoAvailablePanel(); }
   // Ends the bar's tap listeners, its pad's listeners and slide, and the free-coin button (a reward
   // still pending is dropped).
-  void fnDestory();
-
-  // The parts, for the owner's layout and for tests.
-  const std::shared_ptr<GameNotePanel>& fnGetNotePanel() const { return m_coNotePanel; }
+  void fnDestory() override;
 
  private:
-  void fnMemoClick(rt::Event& e);
-  void fnMemo2Click(rt::Event& e);
-  void fnDelClick(rt::Event& e);
-  void fnHintClick(rt::Event& e);
-  void fnNoteUpClick(rt::Event& e);
-  void fnNoteDownClick(rt::Event& e);
-  void fnNoteDown();
-  void fnSetMask();
-  // The bar's tap listeners on its buttons, added (true) or removed.
-  void fnListen(bool bOn);
-  void fnRaise(const char* strDetail);
-
-  std::shared_ptr<rt::AnalyticsTracker> tracker;
-  std::shared_ptr<GameNotePanel> m_coNotePanel;
-  std::shared_ptr<rt::Clip> m_mcBg;
-  std::shared_ptr<BtnNoteDown> m_coBtnNoteDown;
-  std::shared_ptr<BtnNoteUp> m_coBtnNoteUp;
   std::shared_ptr<BtnFreeCoin> m_coBtnFreeCoin;
-  std::shared_ptr<BtnHint> m_coBtnHint;
-  std::shared_ptr<BtnMemo2> m_coBtnMemo2;
-  std::shared_ptr<BtnMemo> m_coBtnMemo;
-  std::shared_ptr<BtnDel> m_coBtnDel;
-  std::shared_ptr<NumberMemoAll> m_coNumberMemoAll;
-  std::shared_ptr<NumberSelectAll> m_coNumberSelectAll;
-  std::shared_ptr<rt::Shape> m_spMask;
 };
