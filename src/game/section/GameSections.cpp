@@ -7,6 +7,7 @@
 #include "section/SectionMenu.h"
 #include "section/SectionOpening.h"
 #include "section/SectionTournament.h"
+#include "section/SectionTournamentBattle.h"
 
 void GameSections::fnRegisterAll() {
   SectionAll::fnRegisterSection(EnumSection::SECTION_OPENING, SectionAll::fnMaker<SectionOpening>());
@@ -14,4 +15,5 @@ void GameSections::fnRegisterAll() {
   SectionAll::fnRegisterSection(EnumSection::SECTION_LOBBY, SectionAll::fnMaker<SectionLobby>());
   SectionAll::fnRegisterSection(EnumSection::SECTION_BATTLE, SectionAll::fnMaker<SectionBattle>());
   SectionAll::fnRegisterSection(EnumSection::SECTION_TOURNAMENT, SectionAll::fnMaker<SectionTournament>());
+  SectionAll::fnRegisterSection(EnumSection::SECTION_TOURNAMENT_BATTLE, SectionAll::fnMaker<SectionTournamentBattle>());
 }

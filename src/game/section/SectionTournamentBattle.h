@@ -1,0 +1,115 @@
+#pragma once
+// The tournament stage screen, "SECTION_TOURNAMENT_BATTLE": one stage of the run in play
+// (TournamentStageHandler), built for GameConfig::stage_quiz. It composes the tournament board of
+// the record's quiz set with the type's revealed cells, the run clock, the period countdown, the
+// stage counter, the top and foot bars, the help button, the mute toggles, the hint confirmation
+// (debug builds), the wrong-answer clip and its four panels: pass, run end, abandon and time-out.
+// Each pass posts a battle log; the pass of the run's last stage posts the run's result then, once.
+// Nothing pauses: the run clock and the countdown go on in the background and under every panel.
+// Next is a fresh stage screen for the next stage; previous is the tournament screen.
+#include <memory>
+#include <string>
+
+#include "base/KVRSectionBase.h"
+#include "base/ModeBase.h"
+#include "button/BtnQuestionMark.h"
+#include "db/Quiz.h"
+#include "item/TournamentGameTime.h"
+#include "item/TournamentRemainingTime.h"
+#include "item/TournamentWave.h"
+#include "module/TournamentRunCounts.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/event/Event.h"
+#include "ui/AbandonPanel.h"
+#include "ui/GameHintPanel.h"
+#include "ui/HowToPlayPanel.h"
+#include "ui/RatePanel.h"
+#include "ui/SoundPanel.h"
+#include "ui/TournamentEnd.h"
+#include "ui/TournamentFootBar.h"
+#include "ui/TournamentGamePassPanel.h"
+#include "ui/TournamentTimeOutPanel.h"
+#include "ui/TournamentTopBar.h"
+
+class SectionTournamentBattle : public KVRSectionBase {
+ public:
+  SectionTournamentBattle();
+
+  // Every moving child at its design x plus the centring offset of this moment.
+  void fnResize() override;
+  // Stops the board's reveal, both clocks, the bars' registrations and every tween of the screen;
+  // their completions and the children's listeners end here.
+  void fnExit() override;
+  // Nothing pauses in a run, so the app's focus changes nothing.
+  void fnActiveApplication() override {}
+  void fnDeactiveApplication() override {}
+
+  // The tournament board of a record's mode number (1, 2, 3, 4, 5, 7) and its quiz set's index in
+  // the configuration (Easy 0 ... Hell 5); none for another number.
+  static std::shared_ptr<ModeBase> fnMakeMode(int nMode, const TournamentRunCounts& counts, int& nSet);
+
+  // The revealed-cell count of the board's set; 0 without a board.
+  int m_nAnswerAmount = 0;
+
+  // Design places of the children the screen moves.
+  static constexpr double kTimeX = 520, kTimeY = 100;
+  static constexpr double kRemainingX = 366, kRemainingY = 175;
+  static constexpr double kWaveX = 350, kWaveY = 100;
+  static constexpr double kQuestionMarkX = 190, kQuestionMarkY = 105;
+  static constexpr double kSoundPanelX = 30, kSoundPanelY = 105;
+  static constexpr double kFooterBarY = 950, kFooterBarDenseY = 900;
+  static constexpr double kWrongX = 360, kWrongY = 800;
+  static constexpr double kPanelX = 360;
+  static constexpr double kPassY = 800;
+  static constexpr double kEndY = 640;
+
+ private:
+  void fnInit();
+  void fnSelectMode();
+  void fnQXEventHandler(rt::Event& event);
+  void fnPlayEvent(const std::string& detail, const rt::Event& event);
+  void fnShowHintPanel();
+  void fnChangeHintPanelPosition();
+  void fnPlaceHintPanel(double x, double y);
+  void fnHintYesEventHandler();
+  void fnStageNotPass();
+  void fnWrongShowFinish();
+  void fnWrongHideFinish();
+  void fnStagePass();
+  void fnUploadBattleLog();
+  void fnUploadGameResult();
+  void fnNextStage(rt::Event& event);
+  void fnPassHideFinish();
+  void fnShowTournamentEnd();
+  void fnTournamentEndClick(rt::Event& event);
+  void fnDisplayRatePanel();
+  void fnAbandon();
+  void fnRaise(const char* strDetail);
+  // Switches touch input of a whole child (it and everything in it) on or off.
+  static void fnSetInput(rt::Node& node, bool bOn);
+
+  std::shared_ptr<rt::Clip> m_bg;
+  std::shared_ptr<TournamentGameTime> m_coTime;
+  std::shared_ptr<TournamentRemainingTime> m_coRemainingTime;
+  std::shared_ptr<TournamentWave> m_coWave;
+  std::shared_ptr<TournamentTopBar> m_coTopBar;
+  std::shared_ptr<rt::Container> m_modeSp;
+  std::shared_ptr<BtnQuestionMark> m_coQuestionMark;
+  std::shared_ptr<SoundPanel> m_coSoundPanel;
+  std::shared_ptr<GameHintPanel> m_coHintPanel;
+  std::shared_ptr<TournamentFootBar> m_coFooterBar;
+  std::shared_ptr<rt::Clip> m_mcWrong;
+  std::shared_ptr<TournamentGamePassPanel> m_coPass;
+  std::shared_ptr<HowToPlayPanel> m_coHowToPlay;
+  std::shared_ptr<AbandonPanel> m_coAbandon;
+  std::shared_ptr<TournamentTimeOutPanel> m_coTimeOut;
+  std::shared_ptr<RatePanel> m_coRatePanel;
+  std::shared_ptr<ModeBase> m_coMode;
+  std::shared_ptr<TournamentEnd> m_coEnd;
+
+  std::shared_ptr<const Quiz> m_quiz;  // the record played, kept when back drops the current one
+
+  bool m_bPassed = false;       // the pass sequence has run
+  bool m_bHandingOver = false;  // the pass panel has had its tap
+};

@@ -1,0 +1,137 @@
+// A whole tournament run played by taps against the stand-in game server: the stage counter, the
+// run clock carried from stage to stage, each pass's battle log, the result posted once with the
+// last pass, the run-end figure and the way back; the advance bonus of the result's reply adds up.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "TStageFixture.h"
+#include "item/ItemTime.h"
+#include "item/TournamentWave.h"
+#include "lib/MinutesSeconds.h"
+#include "runtime/display/Clip.h"
+
+namespace {
+
+class TournamentRunTest : public TStageFixture {};
+
+// The frames of the run-end figure's glyph row.
+std::vector<int> glyphFrames(const TournamentEnd& figure) {
+  std::vector<int> frames;
+  for (const auto& row : nodesOf<ItemTime>(figure))
+    for (const auto& glyph : row->children())
+      if (auto clip = std::dynamic_pointer_cast<rt::Clip>(glyph)) frames.push_back(clip->currentFrame());
+  return frames;
+}
+
+TEST_F(TournamentRunTest, AWholeRunCarriesItsClockLogsEveryPassAndPostsTheResultOnceWithTheLastPass) {
+  StandInTournamentServer::TypeConfig config;
+  config.stage = "2,1,0,0,0,1";
+  config.answerAmount = "1,2,2,3,3,8";
+  config.advanceBonus = 30;
+  server.setConfig("bronze", config);
+  GameConfig::tournament_progressive_coin = 5;  // a bonus still held from an earlier run
+  fnStart();
+  fnLoad();
+  fnGo(false);
+
+  const int stages = 4;
+  const std::vector<int> modes = {1, 1, 2, 7};
+  const std::vector<int> revealed = {1, 1, 2, 8};
+  const std::vector<int> secondsPlayed = {3, 65, 2, 7};
+  std::vector<int> totals;
+  int total = 0;
+  for (int stage = 1; stage <= stages; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    ASSERT_NE(battle(), nullptr);
+    auto wave = first<TournamentWave>();
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->m_nCurrent(), stage);
+    EXPECT_EQ(wave->m_nTotal(), stages);
+    EXPECT_EQ(static_cast<int>(GameConfig::stage_quiz->nMode()), modes[static_cast<std::size_t>(stage - 1)]);
+    EXPECT_EQ(battle()->m_nAnswerAmount, revealed[static_cast<std::size_t>(stage - 1)]);
+    // The clock starts from the run so far and stands still until the reveal ends.
+    EXPECT_EQ(clockSeconds(), total);
+    EXPECT_EQ(textIn(*first<TournamentGameTime>()), MinutesSeconds(total).fnText());
+    host.advance(40);
+    EXPECT_EQ(clockSeconds(), total);
+    host.advance(kRevealMs);
+    const int afterReveal = clockSeconds();
+    EXPECT_GE(afterReveal, total);
+    EXPECT_LE(afterReveal, total + 3);
+    const int seconds = secondsPlayed[static_cast<std::size_t>(stage - 1)];
+    host.advance(seconds * 1000.0);
+    total = clockSeconds();
+    EXPECT_EQ(total, afterReveal + seconds) << "one second a second";
+    solve();
+    host.advance(1000);
+    auto panel = shown<TournamentGamePassPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(clockSeconds(), total) << "the clock stopped at the pass";
+    EXPECT_EQ(TournamentStageHandler::m_nTime(), total);
+    totals.push_back(total);
+    const auto panelClocks = nodesOf<TournamentGameTime>(*panel);
+    ASSERT_EQ(panelClocks.size(), 1u);
+    EXPECT_EQ(textIn(*panelClocks[0]), MinutesSeconds(total).fnText()) << "the pass panel shows the run's total";
+    ASSERT_TRUE(received(Exchange::BattleLog, stage));
+    if (stage == stages) {
+      ASSERT_TRUE(received(Exchange::Result, 1)) << "the last pass posts the result before the panel's tap";
+      ASSERT_TRUE(wait([] { return GameConfig::tournament_progressive_coin == 35; })) << "the bonus adds to the held one";
+    } else {
+      EXPECT_EQ(countAfterAWhile(Exchange::Result), 0);
+    }
+    ASSERT_TRUE(tapPassPanel());
+  }
+
+  const auto logs = server.bodies(Exchange::BattleLog);
+  ASSERT_EQ(logs.size(), static_cast<std::size_t>(stages));
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    EXPECT_EQ(logs[i]["member_id"], kMember);
+    EXPECT_EQ(logs[i]["play_mode"], modes[i]);
+    EXPECT_EQ(logs[i]["play_time"], totals[i]) << "the run's seconds after the pass";
+    EXPECT_EQ(logs[i]["answer_amount"], revealed[i]);
+  }
+
+  // The run-end figure: the run's total in glyphs, on top of everything.
+  auto figure = shown<TournamentEnd>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(battle()->getChildIndex(*figure), battle()->numChildren() - 1);
+  std::vector<int> frames;
+  for (char ch : MinutesSeconds(total).fnText()) frames.push_back(ch == ':' ? 12 : ch - '0' + 1);
+  EXPECT_EQ(glyphFrames(*figure), frames) << MinutesSeconds(total).fnText();
+  EXPECT_GE(total, 77);
+  ASSERT_TRUE(driver.tap(*figure));
+  ASSERT_NE(screen(), nullptr) << "back on the tournament screen";
+  EXPECT_EQ(GameConfig::stage_quiz, nullptr);
+
+  EXPECT_EQ(countAfterAWhile(Exchange::Result), 1) << "posted once";
+  const auto results = server.bodies(Exchange::Result);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["member_id"], kMember);
+  EXPECT_EQ(results[0]["tourment_id"], server.tournamentId("bronze"));
+  EXPECT_EQ(results[0]["time"], total);
+  EXPECT_EQ(GameConfig::tournament_progressive_coin, 35);
+}
+
+TEST_F(TournamentRunTest, AWrongFillingShowsTheNoticeAndTheBarTakesTapsAgainAfterIt) {
+  server.setConfig("bronze", {.stage = "1,0,0,0,0,0", .answerAmount = "0,0,0,0,0,0"});
+  fnStart();
+  fnLoad();
+  fnGo();
+  const int wrongs = played("wrong");
+  solve(true);
+  host.advance(300);
+  EXPECT_EQ(played("wrong"), wrongs + 1);
+  EXPECT_EQ(shown<TournamentGamePassPanel>(), nullptr);
+  const auto cells = blanks();
+  ASSERT_FALSE(cells.empty());
+  ASSERT_TRUE(driver.tap(*cells.back()));
+  EXPECT_FALSE(tapKey(solution(*cells.back()))) << "the bar takes no taps during the notice";
+  host.advance(1200);
+  ASSERT_TRUE(driver.tap(*cells.back()));
+  ASSERT_TRUE(tapKey(solution(*cells.back())));
+  host.advance(500);
+  EXPECT_NE(shown<TournamentGamePassPanel>(), nullptr);
+}
+
+}  // namespace
