@@ -189,8 +189,11 @@ class TStageFixture : public PanelsFixture {
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->m_nCubeIndex < b->m_nCubeIndex; });
     return out;
   }
+  // The solution digit of a cell of the stage in play (the run's record under the cursor; the back
+  // button drops GameConfig's current record).
   static int solution(const TournamentNumberCube& cell) {
-    return GameConfig::stage_quiz->arNumber().at(static_cast<std::size_t>(cell.m_nCubeIndex));
+    const auto& quiz = TournamentStageHandler::m_arStage().at(static_cast<std::size_t>(TournamentStageHandler::m_nStageIndex() - 1));
+    return quiz->arNumber().at(static_cast<std::size_t>(cell.m_nCubeIndex));
   }
   bool tapKey(int digit) {
     auto current = fnCurrent();

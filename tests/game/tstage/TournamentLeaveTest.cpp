@@ -19,7 +19,6 @@ class TournamentLeaveTest : public TStageFixture {
 
 TEST_F(TournamentLeaveTest, BackAsksFirstNoPlaysOnWithTheStageAndYesLeavesWithNothingPosted) {
   fnStartRun();
-  const auto quiz = GameConfig::stage_quiz;
   const int start = clockSeconds();
   ASSERT_TRUE(tapBack());
   EXPECT_EQ(GameConfig::stage_quiz, nullptr) << "the back button drops the current record";
@@ -31,7 +30,6 @@ TEST_F(TournamentLeaveTest, BackAsksFirstNoPlaysOnWithTheStageAndYesLeavesWithNo
 
   ASSERT_TRUE(tapIn<AbandonPanel>("btn_no"));
   EXPECT_FALSE(first<AbandonPanel>()->fnIsShown());
-  GameConfig::stage_quiz = quiz;  // the cells read the solution from the stage kept by the screen
   solve();
   host.advance(500);
   ASSERT_NE(shown<TournamentGamePassPanel>(), nullptr) << "the pass runs in full";
