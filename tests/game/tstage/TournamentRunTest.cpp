@@ -9,6 +9,7 @@
 #include "item/ItemTime.h"
 #include "item/TournamentWave.h"
 #include "lib/MinutesSeconds.h"
+#include "orvenda/util/LocalSaver.h"
 #include "runtime/display/Clip.h"
 
 namespace {
@@ -64,6 +65,12 @@ TEST_F(TournamentRunTest, AWholeRunCarriesItsClockLogsEveryPassAndPostsTheResult
     total = clockSeconds();
     EXPECT_EQ(total, afterReveal + seconds) << "one second a second";
     solve();
+    // The tournament keeps nothing of a stage in the store: no cell, no time.
+    const Quiz& quiz = *TournamentStageHandler::m_arStage()[static_cast<std::size_t>(stage - 1)];
+    const std::string stageKey = std::to_string(quiz.nMode()) + "_" + std::to_string(quiz.nIndex());
+    for (std::size_t cell = 0; cell < quiz.arNumber().size(); ++cell)
+      EXPECT_FALSE(LocalSaver::instance().getValue("cube_" + stageKey + "_" + std::to_string(cell)).has_value());
+    EXPECT_FALSE(LocalSaver::instance().getValue("time_" + stageKey).has_value());
     host.advance(1000);
     auto panel = shown<TournamentGamePassPanel>();
     ASSERT_NE(panel, nullptr);
