@@ -15,6 +15,7 @@
 #include "orvenda/util/LocalSaver.h"
 #include "ui/GameFootBar.h"
 #include "ui/GameHintPanel.h"
+#include "ui/HowToPlayPanel.h"
 
 namespace {
 
@@ -172,6 +173,26 @@ TEST_F(TournamentBarsTest, AResizePlacesEveryMovingPartAtItsDesignPlacePlusTheOf
   ASSERT_TRUE(driver.tap(*cells.front()));
   ASSERT_TRUE(tapKey(solution(*cells.front())));
   EXPECT_EQ(cells.front()->m_nPlayerAns, solution(*cells.front()));
+}
+
+TEST_F(TournamentBarsTest, TheFirstStageOnTheLaunchThatMadeTheMemberIdShowsHowToPlayOnce) {
+  server.setConfig("bronze", {.stage = "2,0,0,0,0,0", .answerAmount = "1,0,0,0,0,0"});
+  fnStart();
+  fnLoad();
+  GameConfig::first_sign_in = true;
+  fnGo();
+  EXPECT_NE(shown<HowToPlayPanel>(), nullptr);
+  EXPECT_FALSE(GameConfig::first_sign_in);
+  ASSERT_TRUE(tapIn<HowToPlayPanel>("btn_right"));
+  host.advance(500);
+  ASSERT_TRUE(tapIn<HowToPlayPanel>("btn_close"));
+  host.advance(1000);
+  EXPECT_EQ(shown<HowToPlayPanel>(), nullptr);
+  solve();
+  host.advance(1000);
+  ASSERT_TRUE(tapPassPanel());
+  ASSERT_NE(battle(), nullptr);
+  EXPECT_EQ(shown<HowToPlayPanel>(), nullptr) << "the next stage does not show it";
 }
 
 }  // namespace
