@@ -34,9 +34,6 @@ constexpr double kMusicVolume = 0.5;
 constexpr double kMusicFadeSeconds = 0.5;
 constexpr double kSlideSeconds = 1;
 constexpr const char* kSlideEase = "easeOutElastic";
-constexpr double kWrongOutSeconds = 0.1;
-constexpr double kWrongStartY = 1280;
-constexpr double kWrongEndY = 1500;
 constexpr double kEndY = 640;
 
 double offset() { return GameConfig::object_adjuct_position_x; }
@@ -69,17 +66,12 @@ SectionBattle::SectionBattle()
     : m_bg(rt::ClipLibrary::instance().make("QX_Game_Bg")),
       m_coTime(std::make_shared<GameTime>()),
       m_coTopBar(std::make_shared<GameTopBar>()),
-      m_modeSp(std::make_shared<rt::Container>()),
       m_coQuestionMark(std::make_shared<BtnQuestionMark>()),
       m_coSoundPanel(std::make_shared<SoundPanel>()),
-      m_coHintPanel(std::make_shared<GameHintPanel>()),
       m_coFooterBar(std::make_shared<GameFootBar>()),
-      m_mcWrong(rt::ClipLibrary::instance().make("QX_Game_Wrong")),
       m_coPass(std::make_shared<GamePassPanel>()),
       m_coHowToPlay(std::make_shared<HowToPlayPanel>()),
-      m_coGainCoinPanel(std::make_shared<GainCoinPanel>()),
-      m_coRatePanel(std::make_shared<RatePanel>()),
-      m_quiz(GameConfig::stage_quiz) {
+      m_coGainCoinPanel(std::make_shared<GainCoinPanel>()) {
   if (!m_quiz) rt::trace("SectionBattle: built without a current record; the screen has no stage to play");
   fnInit();
   fnSelectMode();
@@ -147,11 +139,6 @@ void SectionBattle::fnSelectMode() {
   m_coMode->addEventListener(QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &SectionBattle::fnQXEventHandler));
 }
 
-void SectionBattle::fnSetInput(rt::Node& node, bool bOn) {
-  node.setMouseEnabled(bOn);
-  if (auto* container = dynamic_cast<rt::Container*>(&node)) container->setMouseChildren(bOn);
-}
-
 // --- Routing ---
 
 void SectionBattle::fnQXEventHandler(rt::Event& event) {
@@ -192,23 +179,6 @@ void SectionBattle::fnShowHowToPlayPanel() { m_coHowToPlay->fnShowPanel(); }
 
 // --- Hints ---
 
-void SectionBattle::fnShowHintPanel() {
-  const auto at = m_coHintPanel->visible() ? m_coMode->fnGetNextHintPosition() : m_coMode->fnGetSelectHintPosition();
-  if (!at) return;  // no cell can take a hint
-  fnPlaceHintPanel(at->x, at->y);
-}
-
-void SectionBattle::fnChangeHintPanelPosition() {
-  if (!m_coHintPanel->visible()) return;
-  if (const auto at = m_coMode->fnGetSelectHintPosition()) fnPlaceHintPanel(at->x, at->y);
-}
-
-void SectionBattle::fnPlaceHintPanel(double x, double y) {
-  m_coHintPanel->fnShowPanel();
-  m_coHintPanel->setX(x + offset());
-  m_coHintPanel->setY(y);
-}
-
 void SectionBattle::fnHintYesEventHandler() {
   // The cell the hint goes to; with none left nothing is sold.
   if (!m_coMode->fnGetSelectHintPosition()) return;
@@ -224,28 +194,6 @@ void SectionBattle::fnHintYesEventHandler() {
   if (tracker) tracker->trackEvent("Game", "Hint Use", "Coins :" + std::to_string(nPrice), nPrice);
 }
 
-// --- Wrong answer ---
-
-void SectionBattle::fnStageNotPass() {
-  fnSetInput(*m_coFooterBar, false);
-  sound().fnEmbeddedSoundWrong();
-  m_mcWrong->setVisible(true);
-  m_mcWrong->setAlpha(0);
-  m_mcWrong->setY(kWrongStartY);
-  rt::Tween::to(m_mcWrong, kSlideSeconds, {.y = kWrongY, .alpha = 1}, kSlideEase,
-                rt::Handler<>(this, &SectionBattle::fnWrongShowFinish));
-}
-
-void SectionBattle::fnWrongShowFinish() {
-  rt::Tween::to(m_mcWrong, kWrongOutSeconds, {.y = kWrongEndY, .alpha = 0}, "linear",
-                rt::Handler<>(this, &SectionBattle::fnWrongHideFinish));
-}
-
-// A pass during the wrong clip's run keeps the bar switched off.
-void SectionBattle::fnWrongHideFinish() {
-  if (!m_bPassed) fnSetInput(*m_coFooterBar, true);
-}
-
 // --- Pass ---
 
 void SectionBattle::fnStagePass() {
@@ -258,7 +206,7 @@ void SectionBattle::fnStagePass() {
   m_coTime->fnGamePass();
   m_coMode->fnGamePass();
   m_coFooterBar->fnGamePass();
-  m_coPass->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &SectionBattle::fnNextStage));
+  m_coPass->addEventListener(rt::PointerEvent::kClick, fnNextStageHandler());
   m_coPass->setVisible(true);
   m_coPass->setX(m_coPass->width() + offset());
   m_coPass->setY(kPassY);
@@ -270,25 +218,11 @@ void SectionBattle::fnStagePass() {
   fnDisplayRatePanel();
 }
 
-void SectionBattle::fnDisplayRatePanel() {
-  if (m_coRatePanel->parent() == this) {
-    setChildIndex(*m_coRatePanel, numChildren() - 1);
-  } else {
-    addChild(m_coRatePanel);
-  }
-  m_coRatePanel->fnShowPanel();
-}
-
 // --- Hand-over ---
 
-void SectionBattle::fnNextStage(rt::Event&) {
-  if (m_bHandingOver) return;
-  m_bHandingOver = true;
-  m_coPass->removeEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &SectionBattle::fnNextStage));
-  sound().fnEmbeddedSoundButton();
-  rt::Tween::to(m_coPass, kSlideSeconds, {.x = -(m_coPass->width() / 2) - 100, .alpha = 0}, kSlideEase,
-                rt::Handler<>(this, &SectionBattle::fnPassHideFinish));
-}
+rt::Node& SectionBattle::fnFooterBarNode() { return *m_coFooterBar; }
+
+const std::shared_ptr<rt::Node> SectionBattle::fnPassNode() { return m_coPass; }
 
 // Runs only while the screen stands: fnExit ends the slide's completion (back during the slide-out).
 void SectionBattle::fnPassHideFinish() {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "base/KVRSectionBase.h"
 #include "base/ModeBase.h"
+#include "base/StageSectionBase.h"
 #include "button/BtnQuestionMark.h"
 #include "db/Quiz.h"
 #include "item/GameTime.h"
@@ -20,14 +20,12 @@
 #include "ui/GainCoinPanel.h"
 #include "ui/GameEnd.h"
 #include "ui/GameFootBar.h"
-#include "ui/GameHintPanel.h"
 #include "ui/GamePassPanel.h"
 #include "ui/GameTopBar.h"
 #include "ui/HowToPlayPanel.h"
-#include "ui/RatePanel.h"
 #include "ui/SoundPanel.h"
 
-class SectionBattle : public KVRSectionBase {
+class SectionBattle : public StageSectionBase {
  public:
   SectionBattle();
 
@@ -45,53 +43,26 @@ class SectionBattle : public KVRSectionBase {
   // The board of a record's mode number (1 to 11) and its screen view; none for another number.
   static std::shared_ptr<ModeBase> fnMakeMode(int nMode, std::string& strScreenView);
 
-  // Design places of the children the screen moves.
-  static constexpr double kTimeX = 520, kTimeY = 100;
-  static constexpr double kQuestionMarkX = 190, kQuestionMarkY = 105;
-  static constexpr double kSoundPanelX = 30, kSoundPanelY = 105;
-  static constexpr double kFooterBarY = 950, kFooterBarDenseY = 900;
-  static constexpr double kWrongX = 360, kWrongY = 800;
-  static constexpr double kPanelX = 360;
-  static constexpr double kPassY = 800;
-
  private:
   void fnInit();
   void fnSelectMode();
   void fnQXEventHandler(rt::Event& event);
-  void fnShowHintPanel();
-  void fnChangeHintPanelPosition();
-  void fnPlaceHintPanel(double x, double y);
   void fnHintYesEventHandler();
-  void fnStageNotPass();
-  void fnWrongShowFinish();
-  void fnWrongHideFinish();
   void fnStagePass();
-  void fnNextStage(rt::Event& event);
-  void fnPassHideFinish();
+  rt::Node& fnFooterBarNode() override;
+  const std::shared_ptr<rt::Node> fnPassNode() override;
+  void fnPassHideFinish() override;
   void fnStageEnd(rt::Event& event);
-  void fnDisplayRatePanel();
   void fnShowHowToPlayPanel();
-  // Switches touch input of a whole child (it and everything in it) on or off.
-  static void fnSetInput(rt::Node& node, bool bOn);
 
   std::shared_ptr<rt::Clip> m_bg;
   std::shared_ptr<GameTime> m_coTime;
   std::shared_ptr<GameTopBar> m_coTopBar;
-  std::shared_ptr<rt::Container> m_modeSp;
   std::shared_ptr<BtnQuestionMark> m_coQuestionMark;
   std::shared_ptr<SoundPanel> m_coSoundPanel;
-  std::shared_ptr<GameHintPanel> m_coHintPanel;
   std::shared_ptr<GameFootBar> m_coFooterBar;
-  std::shared_ptr<rt::Clip> m_mcWrong;
   std::shared_ptr<GamePassPanel> m_coPass;
   std::shared_ptr<HowToPlayPanel> m_coHowToPlay;
   std::shared_ptr<GainCoinPanel> m_coGainCoinPanel;
-  std::shared_ptr<RatePanel> m_coRatePanel;
-  std::shared_ptr<ModeBase> m_coMode;
   std::shared_ptr<GameEnd> m_coGameEnd;
-
-  std::shared_ptr<const Quiz> m_quiz;  // the record played, kept when back drops the current one
-
-  bool m_bPassed = false;       // the pass sequence has run
-  bool m_bHandingOver = false;  // the pass panel has had its tap
 };

@@ -32,9 +32,6 @@ constexpr double kMusicVolume = 0.5;
 constexpr double kMusicFadeSeconds = 0.5;
 constexpr double kSlideSeconds = 1;
 constexpr const char* kSlideEase = "easeOutElastic";
-constexpr double kWrongOutSeconds = 0.1;
-constexpr double kWrongStartY = 1280;
-constexpr double kWrongEndY = 1500;
 
 double offset() { return GameConfig::object_adjuct_position_x; }
 
@@ -64,18 +61,13 @@ SectionTournamentBattle::SectionTournamentBattle()
       m_coRemainingTime(std::make_shared<TournamentRemainingTime>(TournamentLeaderboardTime::left)),
       m_coWave(std::make_shared<TournamentWave>()),
       m_coTopBar(std::make_shared<TournamentTopBar>()),
-      m_modeSp(std::make_shared<rt::Container>()),
       m_coQuestionMark(std::make_shared<BtnQuestionMark>()),
       m_coSoundPanel(std::make_shared<SoundPanel>()),
-      m_coHintPanel(std::make_shared<GameHintPanel>()),
       m_coFooterBar(std::make_shared<TournamentFootBar>()),
-      m_mcWrong(rt::ClipLibrary::instance().make("QX_Game_Wrong")),
       m_coPass(std::make_shared<TournamentGamePassPanel>()),
       m_coHowToPlay(std::make_shared<HowToPlayPanel>()),
       m_coAbandon(std::make_shared<AbandonPanel>()),
-      m_coTimeOut(std::make_shared<TournamentTimeOutPanel>()),
-      m_coRatePanel(std::make_shared<RatePanel>()),
-      m_quiz(GameConfig::stage_quiz) {
+      m_coTimeOut(std::make_shared<TournamentTimeOutPanel>()) {
   if (!m_quiz) rt::trace("SectionTournamentBattle: built without a current record; the screen has no stage to play");
   fnInit();
   fnSelectMode();
@@ -155,11 +147,6 @@ void SectionTournamentBattle::fnSelectMode() {
   m_coMode->addEventListener(QXEvent::QX_EVENT, rt::Handler<rt::Event&>(this, &SectionTournamentBattle::fnQXEventHandler));
 }
 
-void SectionTournamentBattle::fnSetInput(rt::Node& node, bool bOn) {
-  node.setMouseEnabled(bOn);
-  if (auto* container = dynamic_cast<rt::Container*>(&node)) container->setMouseChildren(bOn);
-}
-
 void SectionTournamentBattle::fnRaise(const char* strDetail) {
   KVRGameEvent event(KVRGameEvent::GAME_EVENT, strDetail);
   dispatchEvent(event);
@@ -212,50 +199,11 @@ void SectionTournamentBattle::fnPlayEvent(const std::string& detail, const rt::E
 
 // --- Hints (debug builds: only they show the hint button) ---
 
-void SectionTournamentBattle::fnShowHintPanel() {
-  const auto at = m_coHintPanel->visible() ? m_coMode->fnGetNextHintPosition() : m_coMode->fnGetSelectHintPosition();
-  if (!at) return;  // no cell can take a hint
-  fnPlaceHintPanel(at->x, at->y);
-}
-
-void SectionTournamentBattle::fnChangeHintPanelPosition() {
-  if (!m_coHintPanel->visible()) return;
-  if (const auto at = m_coMode->fnGetSelectHintPosition()) fnPlaceHintPanel(at->x, at->y);
-}
-
-void SectionTournamentBattle::fnPlaceHintPanel(double x, double y) {
-  m_coHintPanel->fnShowPanel();
-  m_coHintPanel->setX(x + offset());
-  m_coHintPanel->setY(y);
-}
-
 // A tournament hint is free: the coin total takes a change of 0, which announces itself as any
 // change does, and the selected cell is revealed.
 void SectionTournamentBattle::fnHintYesEventHandler() {
   GameConfig::coinRecord.m_nCoinAmount(0);
   m_coMode->fnHintNumber();
-}
-
-// --- Wrong answer ---
-
-void SectionTournamentBattle::fnStageNotPass() {
-  fnSetInput(*m_coFooterBar, false);
-  sound().fnEmbeddedSoundWrong();
-  m_mcWrong->setVisible(true);
-  m_mcWrong->setAlpha(0);
-  m_mcWrong->setY(kWrongStartY);
-  rt::Tween::to(m_mcWrong, kSlideSeconds, {.y = kWrongY, .alpha = 1}, kSlideEase,
-                rt::Handler<>(this, &SectionTournamentBattle::fnWrongShowFinish));
-}
-
-void SectionTournamentBattle::fnWrongShowFinish() {
-  rt::Tween::to(m_mcWrong, kWrongOutSeconds, {.y = kWrongEndY, .alpha = 0}, "linear",
-                rt::Handler<>(this, &SectionTournamentBattle::fnWrongHideFinish));
-}
-
-// A pass during the wrong clip's run keeps the bar switched off.
-void SectionTournamentBattle::fnWrongHideFinish() {
-  if (!m_bPassed) fnSetInput(*m_coFooterBar, true);
 }
 
 // --- Pass ---
@@ -270,7 +218,7 @@ void SectionTournamentBattle::fnStagePass() {
   m_coPass->fnGamePass();
   m_coMode->fnGamePass();
   m_coFooterBar->fnGamePass();
-  m_coPass->addEventListener(rt::PointerEvent::kClick, rt::Handler<rt::Event&>(this, &SectionTournamentBattle::fnNextStage));
+  m_coPass->addEventListener(rt::PointerEvent::kClick, fnNextStageHandler());
   m_coPass->setVisible(true);
   m_coPass->setX(m_coPass->width() + offset());
   m_coPass->setY(kPassY);
@@ -295,26 +243,11 @@ void SectionTournamentBattle::fnUploadGameResult() {
     rt::tracef("SectionTournamentBattle: no leaderboard of type ", GameConfig::stage_mode, "; the run's result is not posted");
 }
 
-void SectionTournamentBattle::fnDisplayRatePanel() {
-  if (m_coRatePanel->parent() == this) {
-    setChildIndex(*m_coRatePanel, numChildren() - 1);
-  } else {
-    addChild(m_coRatePanel);
-  }
-  m_coRatePanel->fnShowPanel();
-}
-
 // --- Hand-over ---
 
-void SectionTournamentBattle::fnNextStage(rt::Event&) {
-  if (m_bHandingOver) return;
-  m_bHandingOver = true;
-  m_coPass->removeEventListener(rt::PointerEvent::kClick,
-                                rt::Handler<rt::Event&>(this, &SectionTournamentBattle::fnNextStage));
-  sound().fnEmbeddedSoundButton();
-  rt::Tween::to(m_coPass, kSlideSeconds, {.x = -(m_coPass->width() / 2) - 100, .alpha = 0}, kSlideEase,
-                rt::Handler<>(this, &SectionTournamentBattle::fnPassHideFinish));
-}
+rt::Node& SectionTournamentBattle::fnFooterBarNode() { return *m_coFooterBar; }
+
+const std::shared_ptr<rt::Node> SectionTournamentBattle::fnPassNode() { return m_coPass; }
 
 // Runs only while the screen stands: fnExit ends the slide's completion.
 void SectionTournamentBattle::fnPassHideFinish() {

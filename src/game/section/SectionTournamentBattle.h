@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "base/KVRSectionBase.h"
 #include "base/ModeBase.h"
+#include "base/StageSectionBase.h"
 #include "button/BtnQuestionMark.h"
 #include "db/Quiz.h"
 #include "item/TournamentGameTime.h"
@@ -22,9 +22,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/event/Event.h"
 #include "ui/AbandonPanel.h"
-#include "ui/GameHintPanel.h"
 #include "ui/HowToPlayPanel.h"
-#include "ui/RatePanel.h"
 #include "ui/SoundPanel.h"
 #include "ui/TournamentEnd.h"
 #include "ui/TournamentFootBar.h"
@@ -32,7 +30,7 @@
 #include "ui/TournamentTimeOutPanel.h"
 #include "ui/TournamentTopBar.h"
 
-class SectionTournamentBattle : public KVRSectionBase {
+class SectionTournamentBattle : public StageSectionBase {
  public:
   SectionTournamentBattle();
 
@@ -52,16 +50,9 @@ class SectionTournamentBattle : public KVRSectionBase {
   // The revealed-cell count of the board's set; 0 without a board.
   int m_nAnswerAmount = 0;
 
-  // Design places of the children the screen moves.
-  static constexpr double kTimeX = 520, kTimeY = 100;
+  // Design places of the children only this screen moves; the shared ones are StageSectionBase's.
   static constexpr double kRemainingX = 366, kRemainingY = 175;
   static constexpr double kWaveX = 350, kWaveY = 100;
-  static constexpr double kQuestionMarkX = 190, kQuestionMarkY = 105;
-  static constexpr double kSoundPanelX = 30, kSoundPanelY = 105;
-  static constexpr double kFooterBarY = 950, kFooterBarDenseY = 900;
-  static constexpr double kWrongX = 360, kWrongY = 800;
-  static constexpr double kPanelX = 360;
-  static constexpr double kPassY = 800;
   static constexpr double kEndY = 640;
 
  private:
@@ -69,47 +60,29 @@ class SectionTournamentBattle : public KVRSectionBase {
   void fnSelectMode();
   void fnQXEventHandler(rt::Event& event);
   void fnPlayEvent(const std::string& detail, const rt::Event& event);
-  void fnShowHintPanel();
-  void fnChangeHintPanelPosition();
-  void fnPlaceHintPanel(double x, double y);
   void fnHintYesEventHandler();
-  void fnStageNotPass();
-  void fnWrongShowFinish();
-  void fnWrongHideFinish();
   void fnStagePass();
   void fnUploadBattleLog();
   void fnUploadGameResult();
-  void fnNextStage(rt::Event& event);
-  void fnPassHideFinish();
+  rt::Node& fnFooterBarNode() override;
+  const std::shared_ptr<rt::Node> fnPassNode() override;
+  void fnPassHideFinish() override;
   void fnShowTournamentEnd();
   void fnTournamentEndClick(rt::Event& event);
-  void fnDisplayRatePanel();
   void fnAbandon();
   void fnRaise(const char* strDetail);
-  // Switches touch input of a whole child (it and everything in it) on or off.
-  static void fnSetInput(rt::Node& node, bool bOn);
 
   std::shared_ptr<rt::Clip> m_bg;
   std::shared_ptr<TournamentGameTime> m_coTime;
   std::shared_ptr<TournamentRemainingTime> m_coRemainingTime;
   std::shared_ptr<TournamentWave> m_coWave;
   std::shared_ptr<TournamentTopBar> m_coTopBar;
-  std::shared_ptr<rt::Container> m_modeSp;
   std::shared_ptr<BtnQuestionMark> m_coQuestionMark;
   std::shared_ptr<SoundPanel> m_coSoundPanel;
-  std::shared_ptr<GameHintPanel> m_coHintPanel;
   std::shared_ptr<TournamentFootBar> m_coFooterBar;
-  std::shared_ptr<rt::Clip> m_mcWrong;
   std::shared_ptr<TournamentGamePassPanel> m_coPass;
   std::shared_ptr<HowToPlayPanel> m_coHowToPlay;
   std::shared_ptr<AbandonPanel> m_coAbandon;
   std::shared_ptr<TournamentTimeOutPanel> m_coTimeOut;
-  std::shared_ptr<RatePanel> m_coRatePanel;
-  std::shared_ptr<ModeBase> m_coMode;
   std::shared_ptr<TournamentEnd> m_coEnd;
-
-  std::shared_ptr<const Quiz> m_quiz;  // the record played, kept when back drops the current one
-
-  bool m_bPassed = false;       // the pass sequence has run
-  bool m_bHandingOver = false;  // the pass panel has had its tap
 };

@@ -27,34 +27,8 @@
 #include "item/NumberCube.h"
 #include "section/GameSections.h"
 #include "section/SectionBattle.h"
-
-// The title screen's and the lobby's place in the host's table: it shows nothing and moves on
-// only when told.
-class StandInSection : public KVRSectionBase {
- public:
-  explicit StandInSection(std::string strKind) : m_strKind(std::move(strKind)) {}
-  // Raises "GAME_NEXT_SECTION_EVENT" naming the section.
-  void fnGo(const std::string& strSection) {
-    KVRGameEvent next(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_NEXT_SECTION_EVENT);
-    next.m_eventArgs = strSection;
-    dispatchEvent(next);
-  }
-  const std::string m_strKind;
-};
-
-// Every node of type T under `from` (itself included), in paint order.
-template <class T>
-std::vector<std::shared_ptr<T>> nodesOf(const rt::Node& from) {
-  std::vector<std::shared_ptr<T>> out;
-  const auto* container = dynamic_cast<const rt::Container*>(&from);
-  if (!container) return out;
-  for (const auto& child : container->children()) {
-    if (auto t = std::dynamic_pointer_cast<T>(child)) out.push_back(t);
-    auto below = nodesOf<T>(*child);
-    out.insert(out.end(), below.begin(), below.end());
-  }
-  return out;
-}
+#include "support/SectionTree.h"
+#include "support/StandInSection.h"
 
 class BattleFixture : public PanelsFixture {
  protected:
@@ -106,16 +80,7 @@ class BattleFixture : public PanelsFixture {
   static constexpr double kRevealMs = 3000;
 
   // The section on show.
-  std::shared_ptr<rt::Node> fnCurrent() const {
-    if (!app || !app->fnGetHost()) return nullptr;
-    for (const auto& child : app->fnGetHost()->children()) {
-      const auto* group = dynamic_cast<const rt::Container*>(child.get());
-      if (!group) continue;
-      for (const auto& section : group->children())
-        if (std::dynamic_pointer_cast<KVRSectionBase>(section)) return section;
-    }
-    return nullptr;
-  }
+  std::shared_ptr<rt::Node> fnCurrent() const { return currentSection(app); }
   SectionBattle* battle() const { return dynamic_cast<SectionBattle*>(fnCurrent().get()); }
   StandInSection* standIn() const { return dynamic_cast<StandInSection*>(fnCurrent().get()); }
 
@@ -195,11 +160,7 @@ class BattleFixture : public PanelsFixture {
   // A visible node of type T on the stage screen, or none.
   template <class T>
   std::shared_ptr<T> shown() const {
-    auto current = fnCurrent();
-    if (!current) return nullptr;
-    for (const auto& node : nodesOf<T>(*current))
-      if (StageDriver::isShown(*node)) return node;
-    return nullptr;
+    return shownIn<T>(fnCurrent());
   }
   static std::string stored(const std::string& key) {
     const rt::StoredValue v = LocalSaver::instance().getValue(key);

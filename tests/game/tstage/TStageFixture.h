@@ -35,7 +35,9 @@
 #include "runtime/net/HttpClient.h"
 #include "section/GameSections.h"
 #include "section/SectionTournamentBattle.h"
+#include "support/SectionTree.h"
 #include "support/StandInPump.h"
+#include "support/StandInSection.h"
 #include "support/StandInTournamentServer.h"
 #include "ui/AbandonPanel.h"
 #include "ui/TournamentEnd.h"
@@ -43,32 +45,6 @@
 #include "ui/TournamentTimeOutPanel.h"
 
 using Exchange = StandInTournamentServer::Exchange;
-
-// The title screen's and the tournament screen's place in the host's table: shows nothing and
-// moves on only when told.
-class StandInScreen : public KVRSectionBase {
- public:
-  // Raises "GAME_NEXT_SECTION_EVENT", naming the section when one is given.
-  void fnGo(const std::string& strSection = "") {
-    KVRGameEvent next(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_NEXT_SECTION_EVENT);
-    if (!strSection.empty()) next.m_eventArgs = strSection;
-    dispatchEvent(next);
-  }
-};
-
-// Every node of type T under `from`, in paint order.
-template <class T>
-std::vector<std::shared_ptr<T>> nodesOf(const rt::Node& from) {
-  std::vector<std::shared_ptr<T>> out;
-  const auto* container = dynamic_cast<const rt::Container*>(&from);
-  if (!container) return out;
-  for (const auto& child : container->children()) {
-    if (auto t = std::dynamic_pointer_cast<T>(child)) out.push_back(t);
-    auto below = nodesOf<T>(*child);
-    out.insert(out.end(), below.begin(), below.end());
-  }
-  return out;
-}
 
 class TStageFixture : public PanelsFixture {
  protected:
@@ -89,8 +65,8 @@ class TStageFixture : public PanelsFixture {
     TournamentSettingHandler::m_haspTournamentData.clear();
     TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
     GameSections::fnRegisterAll();
-    SectionAll::fnRegisterSection(EnumSection::SECTION_OPENING, [] { return std::make_shared<StandInScreen>(); });
-    SectionAll::fnRegisterSection(EnumSection::SECTION_TOURNAMENT, [] { return std::make_shared<StandInScreen>(); });
+    SectionAll::fnRegisterSection(EnumSection::SECTION_OPENING, [] { return std::make_shared<StandInSection>(); });
+    SectionAll::fnRegisterSection(EnumSection::SECTION_TOURNAMENT, [] { return std::make_shared<StandInSection>(); });
   }
   void TearDown() override {
     if (app && app->parent()) host.stage().removeChild(*app);
@@ -150,27 +126,14 @@ class TStageFixture : public PanelsFixture {
   }
 
   // The section on show.
-  std::shared_ptr<rt::Node> fnCurrent() const {
-    if (!app || !app->fnGetHost()) return nullptr;
-    for (const auto& child : app->fnGetHost()->children()) {
-      const auto* group = dynamic_cast<const rt::Container*>(child.get());
-      if (!group) continue;
-      for (const auto& section : group->children())
-        if (std::dynamic_pointer_cast<KVRSectionBase>(section)) return section;
-    }
-    return nullptr;
-  }
+  std::shared_ptr<rt::Node> fnCurrent() const { return currentSection(app); }
   SectionTournamentBattle* battle() const { return dynamic_cast<SectionTournamentBattle*>(fnCurrent().get()); }
-  StandInScreen* screen() const { return dynamic_cast<StandInScreen*>(fnCurrent().get()); }
+  StandInSection* screen() const { return dynamic_cast<StandInSection*>(fnCurrent().get()); }
 
   // A visible node of type T on the screen, or none.
   template <class T>
   std::shared_ptr<T> shown() const {
-    auto current = fnCurrent();
-    if (!current) return nullptr;
-    for (const auto& node : nodesOf<T>(*current))
-      if (StageDriver::isShown(*node)) return node;
-    return nullptr;
+    return shownIn<T>(fnCurrent());
   }
   template <class T>
   std::shared_ptr<T> first() const {

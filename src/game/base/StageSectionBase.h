@@ -1,0 +1,61 @@
+#pragma once
+// What the single-player and the tournament stage screens share: the board's holder, the hint
+// confirmation and its placement, the wrong-answer clip and its sequence, the rating prompt and the
+// pass panel's tap that hands over to the next stage. A screen supplies its foot bar, its pass
+// panel and what follows the pass panel's slide-out.
+#include <memory>
+
+#include "base/KVRSectionBase.h"
+#include "base/ModeBase.h"
+#include "db/Quiz.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
+#include "runtime/event/Event.h"
+#include "runtime/event/Handler.h"
+#include "ui/GameHintPanel.h"
+#include "ui/RatePanel.h"
+
+class StageSectionBase : public KVRSectionBase {
+ public:
+  // Design places of the children the screen moves.
+  static constexpr double kTimeX = 520, kTimeY = 100;
+  static constexpr double kQuestionMarkX = 190, kQuestionMarkY = 105;
+  static constexpr double kSoundPanelX = 30, kSoundPanelY = 105;
+  static constexpr double kFooterBarY = 950, kFooterBarDenseY = 900;
+  static constexpr double kWrongX = 360, kWrongY = 800;
+  static constexpr double kPanelX = 360;
+  static constexpr double kPassY = 800;
+
+ protected:
+  StageSectionBase();
+
+  // The screen's foot bar and pass panel.
+  virtual rt::Node& fnFooterBarNode() = 0;
+  virtual const std::shared_ptr<rt::Node> fnPassNode() = 0;
+  // After the pass panel has slid out.
+  virtual void fnPassHideFinish() = 0;
+
+  void fnShowHintPanel();
+  void fnChangeHintPanelPosition();
+  void fnPlaceHintPanel(double x, double y);
+  void fnStageNotPass();
+  void fnWrongShowFinish();
+  void fnWrongHideFinish();
+  void fnDisplayRatePanel();
+  void fnNextStage(rt::Event& event);
+  // The pass panel's tap, as fnNextStage takes it.
+  rt::Handler<rt::Event&> fnNextStageHandler();
+  // Switches touch input of a whole child (it and everything in it) on or off.
+  static void fnSetInput(rt::Node& node, bool bOn);
+
+  std::shared_ptr<rt::Container> m_modeSp;
+  std::shared_ptr<GameHintPanel> m_coHintPanel;
+  std::shared_ptr<rt::Clip> m_mcWrong;
+  std::shared_ptr<RatePanel> m_coRatePanel;
+  std::shared_ptr<ModeBase> m_coMode;
+
+  std::shared_ptr<const Quiz> m_quiz;  // the record played, kept when back drops the current one
+
+  bool m_bPassed = false;       // the pass sequence has run
+  bool m_bHandingOver = false;  // the pass panel has had its tap
+};
