@@ -1,5 +1,9 @@
 #include "base/StageSectionBase.h"
 
+#include <cstdint>
+#include <string>
+#include <variant>
+
 #include "GameConfig.h"
 #include "handler/KVRSoundHandler.h"
 #include "runtime/clip/ClipLibrary.h"
@@ -98,4 +102,28 @@ void StageSectionBase::fnNextStage(rt::Event&) {
   sound().fnEmbeddedSoundButton();
   rt::Tween::to(pass, kSlideSeconds, {.x = -(pass->width() / 2) - 100, .alpha = 0}, kSlideEase,
                 rt::Handler<>(this, &StageSectionBase::fnPassHideFinish));
+}
+
+void StageSectionBase::fnRoutePlayEvent(const QXEvent& event) {
+  const std::string& detail = event.detail();
+  const auto* digit = std::get_if<std::int64_t>(&event.m_eventArgs);
+  if (detail == QXEvent::QX_GAME_START) {
+    fnStartClock();
+  } else if (detail == QXEvent::QX_CUBE_SELECT_EVENT) {
+    fnChangeHintPanelPosition();
+  } else if (detail == QXEvent::QX_NUMBER_SELECT_EVENT) {
+    if (digit) m_coMode->fnSelectNumber(static_cast<int>(*digit));
+  } else if (detail == QXEvent::QX_MEMO_SELECT_EVENT) {
+    if (digit) m_coMode->fnSelectMemo(static_cast<int>(*digit));
+  } else if (detail == QXEvent::QX_DEL_EVENT) {
+    m_coMode->fnDelNumber();
+  } else if (detail == QXEvent::QX_HINT_PANEL_EVENT) {
+    fnShowHintPanel();
+  } else if (detail == QXEvent::QX_HINT_YES_EVENT) {
+    fnHintYesEventHandler();
+  } else if (detail == QXEvent::QX_STAGE_NOT_PASS_EVENT) {
+    fnStageNotPass();
+  } else if (detail == QXEvent::QX_STAGE_PASS_EVENT) {
+    fnStagePass();
+  }
 }

@@ -8,6 +8,7 @@
 #include "base/KVRSectionBase.h"
 #include "base/ModeBase.h"
 #include "db/Quiz.h"
+#include "event/QXEvent.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/event/Event.h"
@@ -34,6 +35,16 @@ class StageSectionBase : public KVRSectionBase {
   virtual const std::shared_ptr<rt::Node> fnPassNode() = 0;
   // After the pass panel has slid out.
   virtual void fnPassHideFinish() = 0;
+  // The stage's clock starts (the board's reveal has ended).
+  virtual void fnStartClock() = 0;
+  // The hint confirmation's yes; the pass of the board.
+  virtual void fnHintYesEventHandler() = 0;
+  virtual void fnStagePass() = 0;
+
+  // Routes a play action of the board, the foot bar or the hint confirmation: the reveal's end,
+  // a cell selected, a digit, a mark, delete, a hint asked for or confirmed, and the board's
+  // verdict. The screen calls it only while the stage is in play.
+  void fnRoutePlayEvent(const QXEvent& event);
 
   void fnShowHintPanel();
   void fnChangeHintPanelPosition();

@@ -145,39 +145,23 @@ void SectionBattle::fnQXEventHandler(rt::Event& event) {
   const auto* qx = dynamic_cast<const QXEvent*>(&event);
   if (!qx) return;
   const std::string& detail = qx->detail();
-  const auto* digit = std::get_if<std::int64_t>(&qx->m_eventArgs);
   if (detail == QXEvent::QX_BACK_EVENT) {
     KVRGameEvent previous(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT);
     dispatchEvent(previous);
   } else if (detail == QXEvent::QX_SHOW_HOW_TO_PLAY) {
     fnShowHowToPlayPanel();
-  } else if (m_bPassed || !m_coMode) {
+  } else if (!m_bPassed && m_coMode) {
     // After the pass the stage takes no more play: a late reveal end, digits, marks, hints and cell
     // taps are all ignored.
-  } else if (detail == QXEvent::QX_GAME_START) {
-    m_coTime->fnTimeStart();
-  } else if (detail == QXEvent::QX_CUBE_SELECT_EVENT) {
-    fnChangeHintPanelPosition();
-  } else if (detail == QXEvent::QX_NUMBER_SELECT_EVENT) {
-    if (digit) m_coMode->fnSelectNumber(static_cast<int>(*digit));
-  } else if (detail == QXEvent::QX_MEMO_SELECT_EVENT) {
-    if (digit) m_coMode->fnSelectMemo(static_cast<int>(*digit));
-  } else if (detail == QXEvent::QX_DEL_EVENT) {
-    m_coMode->fnDelNumber();
-  } else if (detail == QXEvent::QX_HINT_PANEL_EVENT) {
-    fnShowHintPanel();
-  } else if (detail == QXEvent::QX_HINT_YES_EVENT) {
-    fnHintYesEventHandler();
-  } else if (detail == QXEvent::QX_STAGE_NOT_PASS_EVENT) {
-    fnStageNotPass();
-  } else if (detail == QXEvent::QX_STAGE_PASS_EVENT) {
-    fnStagePass();
+    fnRoutePlayEvent(*qx);
   }
 }
 
 void SectionBattle::fnShowHowToPlayPanel() { m_coHowToPlay->fnShowPanel(); }
 
 // --- Hints ---
+
+void SectionBattle::fnStartClock() { m_coTime->fnTimeStart(); }
 
 void SectionBattle::fnHintYesEventHandler() {
   // The cell the hint goes to; with none left nothing is sold.

@@ -47,8 +47,9 @@ class SectionBattle : public StageSectionBase {
   void fnInit();
   void fnSelectMode();
   void fnQXEventHandler(rt::Event& event);
-  void fnHintYesEventHandler();
-  void fnStagePass();
+  void fnStartClock() override;
+  void fnHintYesEventHandler() override;
+  void fnStagePass() override;
   rt::Node& fnFooterBarNode() override;
   const std::shared_ptr<rt::Node> fnPassNode() override;
   void fnPassHideFinish() override;

@@ -169,31 +169,7 @@ void SectionTournamentBattle::fnQXEventHandler(rt::Event& event) {
   } else if (!m_bPassed && m_coMode) {
     // After the pass the stage takes no more play: a late reveal end, digits, marks, hints and cell
     // taps are all ignored.
-    fnPlayEvent(detail, event);
-  }
-}
-
-void SectionTournamentBattle::fnPlayEvent(const std::string& detail, const rt::Event& event) {
-  const auto& args = static_cast<const QXEvent&>(event).m_eventArgs;
-  const auto* digit = std::get_if<std::int64_t>(&args);
-  if (detail == QXEvent::QX_GAME_START) {
-    m_coTime->fnTimeStart();
-  } else if (detail == QXEvent::QX_CUBE_SELECT_EVENT) {
-    fnChangeHintPanelPosition();
-  } else if (detail == QXEvent::QX_NUMBER_SELECT_EVENT) {
-    if (digit) m_coMode->fnSelectNumber(static_cast<int>(*digit));
-  } else if (detail == QXEvent::QX_MEMO_SELECT_EVENT) {
-    if (digit) m_coMode->fnSelectMemo(static_cast<int>(*digit));
-  } else if (detail == QXEvent::QX_DEL_EVENT) {
-    m_coMode->fnDelNumber();
-  } else if (detail == QXEvent::QX_HINT_PANEL_EVENT) {
-    fnShowHintPanel();
-  } else if (detail == QXEvent::QX_HINT_YES_EVENT) {
-    fnHintYesEventHandler();
-  } else if (detail == QXEvent::QX_STAGE_NOT_PASS_EVENT) {
-    fnStageNotPass();
-  } else if (detail == QXEvent::QX_STAGE_PASS_EVENT) {
-    fnStagePass();
+    fnRoutePlayEvent(*qx);
   }
 }
 
@@ -201,6 +177,8 @@ void SectionTournamentBattle::fnPlayEvent(const std::string& detail, const rt::E
 
 // A tournament hint is free: the coin total takes a change of 0, which announces itself as any
 // change does, and the selected cell is revealed.
+void SectionTournamentBattle::fnStartClock() { m_coTime->fnTimeStart(); }
+
 void SectionTournamentBattle::fnHintYesEventHandler() {
   GameConfig::coinRecord.m_nCoinAmount(0);
   m_coMode->fnHintNumber();

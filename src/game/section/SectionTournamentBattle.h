@@ -59,9 +59,9 @@ class SectionTournamentBattle : public StageSectionBase {
   void fnInit();
   void fnSelectMode();
   void fnQXEventHandler(rt::Event& event);
-  void fnPlayEvent(const std::string& detail, const rt::Event& event);
-  void fnHintYesEventHandler();
-  void fnStagePass();
+  void fnStartClock() override;
+  void fnHintYesEventHandler() override;
+  void fnStagePass() override;
   void fnUploadBattleLog();
   void fnUploadGameResult();
   rt::Node& fnFooterBarNode() override;
