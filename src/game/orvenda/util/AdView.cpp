@@ -5,9 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Enum/EnumLang.h"
-#include "GameConfig.h"
 #include "base/KyDisableTextField.h"
+#include "lib/LanguageLayer.h"
 #include "orvenda/lib/net/NetEvent.h"
 #include "orvenda/util/EventManager.h"
 #include "orvenda/util/LocalSaver.h"
@@ -43,10 +42,6 @@ std::vector<std::string> split(const std::string& text) {
   }
 }
 
-bool isChinese(const std::string& language) {
-  return language == EnumLang::CH || language == EnumLang::TW || language == EnumLang::HK;
-}
-
 }  // namespace
 
 AdView::AdView(std::string app_id, std::string url, bool isAndroid)
@@ -57,9 +52,7 @@ AdView::AdView(std::string app_id, std::string url, bool isAndroid)
   m_mcBtnX = _v->childAs<rt::Clip>("btnX");
   m_mcFull = _v->childAs<rt::Container>("mcFull");
   KyDisableTextField::fnSetButtonAndDisableAllTextField(m_mcBtnX);
-  const bool bChinese = isChinese(GameConfig::device_Language);
-  if (auto en = _v->getChildByName("EN")) en->setVisible(!bChinese);
-  if (auto tw = _v->getChildByName("TW")) tw->setVisible(bChinese);
+  LanguageLayer::fnShow(*_v);
 }
 
 void AdView::show(rt::Container& parent) {
