@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <exception>
 #include <string>
 #include <system_error>
 
@@ -142,8 +143,36 @@ class KeyValueStore::Db {
     if (runPlain(db_, "DELETE FROM store") != SQLITE_OK) tracef("store: clear failed: ", error());
   }
 
+  void inOneStep(const std::function<void()>& action) {
+    const bool open = depth_ == 0 && db_ && begin();
+    ++depth_;
+    struct Close {
+      Db& db;
+      bool open;
+      ~Close() {
+        --db.depth_;
+        // An action that throws leaves the store as it was before it.
+        if (open) db.end(std::uncaught_exceptions() > 0);
+      }
+    } close{*this, open};
+    action();
+  }
+
  private:
   std::string error() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+
+  bool begin() {
+    if (runPlain(db_, "BEGIN IMMEDIATE") == SQLITE_OK) return true;
+    tracef("store: cannot begin one step (", error(), "); its saves commit one by one");
+    return false;
+  }
+
+  void end(bool rollback) {
+    const char* sql = rollback ? "ROLLBACK" : "COMMIT";
+    if (runPlain(db_, sql) == SQLITE_OK) return;
+    tracef("store: ", sql, " of one step failed: ", error());
+    if (sqlite3_get_autocommit(db_) == 0) runPlain(db_, "ROLLBACK");
+  }
 
   Outcome openFile(const fs::path& file) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -212,6 +241,7 @@ class KeyValueStore::Db {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
+  int depth_ = 0;
 };
 
 KeyValueStore::KeyValueStore(const fs::path& file) : m_db(std::make_unique<Db>(file)) {}
@@ -220,5 +250,6 @@ KeyValueStore::~KeyValueStore() = default;
 void KeyValueStore::save(std::string_view key, const StoreValue& value) { m_db->save(key, value); }
 StoredValue KeyValueStore::get(std::string_view key) const { return m_db->get(key); }
 void KeyValueStore::clear() { m_db->clear(); }
+void KeyValueStore::inOneStep(const std::function<void()>& action) { m_db->inOneStep(action); }
 
 }  // namespace rt

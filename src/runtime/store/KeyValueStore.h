@@ -2,6 +2,7 @@
 // A persistent key-value store in one SQLite file. Every save is committed to disk before it returns,
 // so a process killed at any moment loses no save it had finished. Values keep their type.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -25,6 +26,10 @@ class KeyValueStore {
   StoredValue get(std::string_view key) const;
   // Erases every key.
   void clear();
+  // Runs `action` so that every save and clear it makes reaches the disk as one commit: a process
+  // killed at any instant leaves the store as it was before the action or as it is after it. Saves
+  // inside are visible to reads inside at once. A nested call joins the outer one.
+  void inOneStep(const std::function<void()>& action);
 
  private:
   class Db;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "support/TraceCapture.h"
@@ -123,6 +124,31 @@ TEST_F(Store, ClearErasesEveryKeyForGood) {
   EXPECT_FALSE(again.get("b").has_value());
   again.save("a", std::int64_t{3});
   EXPECT_EQ(*again.get("a"), StoreValue(std::int64_t{3}));
+}
+
+// One step's saves are seen by reads inside it, kept together, and undone together when the action
+// throws; a nested step joins the outer one.
+TEST_F(Store, OneStepKeepsItsSavesTogether) {
+  {
+    KeyValueStore store(file());
+    store.inOneStep([&] {
+      store.save("coins", std::int64_t{150});
+      EXPECT_EQ(*store.get("coins"), StoreValue(std::int64_t{150}));
+      store.inOneStep([&] { store.save("unlocked", true); });
+      store.save("price", std::int64_t{100});
+    });
+    EXPECT_THROW(store.inOneStep([&] {
+      store.save("coins", std::int64_t{0});
+      store.inOneStep([&] { store.save("unlocked", false); });
+      throw std::runtime_error("interrupted");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(*store.get("coins"), StoreValue(std::int64_t{150}));
+  }
+  KeyValueStore again(file());
+  EXPECT_EQ(*again.get("coins"), StoreValue(std::int64_t{150}));
+  EXPECT_EQ(*again.get("unlocked"), StoreValue(true));
+  EXPECT_EQ(*again.get("price"), StoreValue(std::int64_t{100}));
 }
 
 // A child saves in a loop and tells the parent after each save returns; the parent kills it without

@@ -14,3 +14,5 @@ void LocalSaver::save(std::string_view key, const rt::StoreValue& value) { m_sto
 rt::StoredValue LocalSaver::getValue(std::string_view key) const { return m_store.get(key); }
 
 void LocalSaver::clear() { m_store.clear(); }
+
+void LocalSaver::inOneStep(const std::function<void()>& action) { m_store.inOneStep(action); }

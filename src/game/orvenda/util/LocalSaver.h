@@ -1,6 +1,7 @@
 #pragma once
 // The game's one persistent key-value store, "LocalSave": values keep their type (truth value, whole
 // number, text), a key never saved is absent, and every save is on disk when it returns.
+#include <functional>
 #include <string_view>
 
 #include "runtime/store/KeyValueStore.h"
@@ -17,6 +18,9 @@ class LocalSaver {
   rt::StoredValue getValue(std::string_view key) const;
   // Erases every key.
   void clear();
+  // Runs `action` as one saved step: after a kill at any instant the store holds every save the
+  // action made or none of them. Nested steps join the outer one.
+  void inOneStep(const std::function<void()>& action);
 
   LocalSaver(const LocalSaver&) = delete;
   LocalSaver& operator=(const LocalSaver&) = delete;
