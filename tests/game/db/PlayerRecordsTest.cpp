@@ -123,6 +123,21 @@ TEST_F(PlayerRecordsTest, ScoreFirstReadStoresZeroAsTextAndWritesPublishAndTrace
   EXPECT_TRUE(traces.has("score:30"));
 }
 
+// Inside one saved step (a purchase) a change is published at once, and its readers (the coin
+// counter) and the rest of the step see the new total before the step commits.
+TEST_F(PlayerRecordsTest, ChangesInsideOneStepArePublishedAndReadAtOnce) {
+  saver().save(EnumLocalSave::COIN_RECORD, std::int64_t{500});
+  BusListener bus(QXEvent::QX_COIN_CHANGE_EVENT, [] { return GameConfig::coinRecord.m_nCoinAmount(); });
+  saver().inOneStep([] {
+    GameConfig::coinRecord.m_nCoinAmount(-50);
+    EXPECT_EQ(GameConfig::coinRecord.m_nCoinAmount(), 450);
+    GameConfig::tournamentScoreRecord.m_nScoreAmount(40);
+  });
+  EXPECT_EQ(bus.heard, (std::vector<BusListener::Heard>{{-50, 450}}));
+  EXPECT_EQ(saver().getValue(EnumLocalSave::COIN_RECORD), rt::StoreValue(std::int64_t{450}));
+  EXPECT_EQ(GameConfig::tournamentScoreRecord.m_nScoreAmount(), 40);
+}
+
 TEST_F(PlayerRecordsTest, TotalsSaturateInsteadOfWrapping) {
   saver().save(EnumLocalSave::COIN_RECORD, std::int64_t{2147483600});
   GameConfig::coinRecord.m_nCoinAmount(1000);
