@@ -6,6 +6,7 @@
 
 #include "GameConfig.h"
 #include "handler/KVRSoundHandler.h"
+#include "orvenda/util/LocalSaver.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/input/PointerEvent.h"
 #include "runtime/tween/Tween.h"
@@ -112,7 +113,8 @@ void StageSectionBase::fnRoutePlayEvent(const QXEvent& event) {
   } else if (detail == QXEvent::QX_CUBE_SELECT_EVENT) {
     fnChangeHintPanelPosition();
   } else if (detail == QXEvent::QX_NUMBER_SELECT_EVENT) {
-    if (digit) m_coMode->fnSelectNumber(static_cast<int>(*digit));
+    // The digit and the pass it may complete are one saved step.
+    if (digit) LocalSaver::instance().inOneStep([&] { m_coMode->fnSelectNumber(static_cast<int>(*digit)); });
   } else if (detail == QXEvent::QX_MEMO_SELECT_EVENT) {
     if (digit) m_coMode->fnSelectMemo(static_cast<int>(*digit));
   } else if (detail == QXEvent::QX_DEL_EVENT) {

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -55,11 +57,45 @@ std::optional<std::string> fnHostValue(const std::string& s) {
 }
 }  // namespace
 
+// The text of the settings file, or none when there is no file or it cannot serve (traced): a
+// folder or another kind of file, one that cannot be read, one larger than MAX_FILE_BYTES.
+std::optional<std::string> ServerSettings::fnReadFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+  if (ec) {
+    rt::tracef("settings: ", path.string(), " cannot be looked at (", ec.message(), "); it is ignored");
+    return std::nullopt;
+  }
+  if (status.type() != std::filesystem::file_type::regular) {
+    rt::tracef("settings: ", path.string(), " is not a file; it is ignored");
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    rt::tracef("settings: ", path.string(), " cannot be read; it is ignored");
+    return std::nullopt;
+  }
+  // Read at most one byte past the limit, so a file that grows meanwhile is still refused.
+  std::string text(MAX_FILE_BYTES + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    rt::tracef("settings: ", path.string(), " cannot be read; it is ignored");
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > MAX_FILE_BYTES) {
+    rt::tracef("settings: ", path.string(), " is larger than ", MAX_FILE_BYTES, " bytes; it is ignored");
+    return std::nullopt;
+  }
+  return text;
+}
+
 ServerSettings::Values ServerSettings::fnRead() {
   Values values;
   const auto path = rt::dataDirectory() / FILE_NAME;
-  if (std::ifstream in(path); in) {
-    const auto json = nlohmann::json::parse(in, nullptr, false);
+  if (const auto text = fnReadFile(path)) {
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) {
       rt::tracef("settings: ", path.string(), " is not a JSON object; it is ignored");
     } else {

@@ -4,7 +4,10 @@
 //   the environment: QUIZCUBE_GAME_SERVER="http://127.0.0.1:6868", QUIZCUBE_PROMOTION_HOST="127.0.0.1:8080"
 //   or settings.json in the data folder: {"game_server": "http://...", "promotion_host": "..."}
 // The environment wins over the file. A value that is not a plain address (http or https, a host
-// and an optional port, nothing after) is traced and the built-in value kept.
+// and an optional port, nothing after) is traced and the built-in value kept; so is a settings.json
+// that is no file, cannot be read or is larger than 64 KiB.
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -23,6 +26,8 @@ class ServerSettings {
   static constexpr const char* GAME_SERVER_ENV = "QUIZCUBE_GAME_SERVER";
   static constexpr const char* PROMOTION_HOST_ENV = "QUIZCUBE_PROMOTION_HOST";
   static constexpr const char* FILE_NAME = "settings.json";
+  // A larger settings file is ignored rather than read.
+  static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
   // What the settings name; none where they name nothing (or nothing valid).
   struct Values {
@@ -33,4 +38,5 @@ class ServerSettings {
  private:
   static const Values& fnValues();
   static Values fnRead();
+  static std::optional<std::string> fnReadFile(const std::filesystem::path& path);
 };

@@ -7,7 +7,8 @@
 class RecordValue {
  public:
   // The number stored under `key`. When the key is absent it is created holding `first` (kept in
-  // that form, text or whole number) and that is the result. A value that is no number reads as 0.
+  // that form, text or whole number) and that is the result. A number beyond the range of int reads
+  // as the end of the range it passed; a value that is no number reads as 0.
   static int fnReadOrCreate(std::string_view key, const rt::StoreValue& first);
   // Stores `value` under `key` as a whole number.
   static void fnStore(std::string_view key, int value);

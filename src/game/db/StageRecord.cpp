@@ -6,6 +6,7 @@
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
 #include "db/RecordValue.h"
+#include "runtime/trace/Trace.h"
 
 const char* StageRecord::fnKey(int mode) {
   static constexpr std::array<const char*, 11> kKeys{
@@ -17,7 +18,13 @@ const char* StageRecord::fnKey(int mode) {
   return kKeys[static_cast<std::size_t>(mode) - 1];
 }
 
-int StageRecord::fnRead(int mode) const { return RecordValue::fnReadOrCreate(fnKey(mode), std::int64_t{1}); }
+// Stage 1 is always open: a stored record below 1 (which no pass writes) reads as 1.
+int StageRecord::fnRead(int mode) const {
+  const int value = RecordValue::fnReadOrCreate(fnKey(mode), std::int64_t{1});
+  if (value >= 1) return value;
+  rt::tracef("StageRecord: ", fnKey(mode), " holds ", value, "; read as 1");
+  return 1;
+}
 
 void StageRecord::fnWrite(int mode, int v) { RecordValue::fnStore(fnKey(mode), v); }
 

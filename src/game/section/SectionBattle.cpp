@@ -12,6 +12,7 @@
 #include "handler/KVRSoundHandler.h"
 #include "lib/LanguageLayer.h"
 #include "orvenda/util/BannerRuler.h"
+#include "orvenda/util/LocalSaver.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/input/PointerEvent.h"
 #include "runtime/trace/Trace.h"
@@ -172,15 +173,24 @@ void SectionBattle::fnHintYesEventHandler() {
     m_coGainCoinPanel->fnDisplayPanel();
     return;
   }
-  GameConfig::coinRecord.m_nCoinAmount(-nPrice);
-  m_coFooterBar->fnSetHintCoinConsumeValue();
-  m_coMode->fnHintNumber();
+  // The coins, the next price and the hinted cell (and a pass it may make) are one saved step.
+  LocalSaver::instance().inOneStep([&] {
+    GameConfig::coinRecord.m_nCoinAmount(-nPrice);
+    m_coFooterBar->fnSetHintCoinConsumeValue();
+    m_coMode->fnHintNumber();
+  });
   if (tracker) tracker->trackEvent("Game", "Hint Use", "Coins :" + std::to_string(nPrice), nPrice);
 }
 
 // --- Pass ---
 
 void SectionBattle::fnStagePass() {
+  // Every save of the pass is one step: the award, the time, the cells and the hint price reset,
+  // the raised record and the rating prompt's first note.
+  LocalSaver::instance().inOneStep([this] { fnPassSequence(); });
+}
+
+void SectionBattle::fnPassSequence() {
   m_bPassed = true;
   fnSetInput(*m_modeSp, false);
   fnSetInput(*m_coFooterBar, false);

@@ -50,6 +50,7 @@ class SectionBattle : public StageSectionBase {
   void fnStartClock() override;
   void fnHintYesEventHandler() override;
   void fnStagePass() override;
+  void fnPassSequence();
   rt::Node& fnFooterBarNode() override;
   const std::shared_ptr<rt::Node> fnPassNode() override;
   void fnPassHideFinish() override;

@@ -116,9 +116,15 @@ void SectionOpening::fnOnSplashEnd() {
 void SectionOpening::fnSettleMemberId() {
   const rt::StoredValue stored = LocalSaver::instance().getValue(EnumLocalSave::UUID);
   const std::string* id = stored ? std::get_if<std::string>(&*stored) : nullptr;
-  if (stored && !id) rt::trace("title: the stored member id is not text; a new one is made");
-  if (id) {
+  if (id && !id->empty() && id->size() <= MAX_MEMBER_ID_LENGTH) {
     GameConfig::UUID = *id;
+  } else if (stored) {
+    // An id was made on an earlier launch but cannot serve: a new one replaces it, and since this
+    // is no first launch the first sign-in is not reported again.
+    rt::tracef("title: the stored member id is ", !id ? "not text" : id->empty() ? "empty" : "too long",
+               "; a new one is made");
+    GameConfig::UUID = UUID::instance().gen();
+    LocalSaver::instance().save(EnumLocalSave::UUID, GameConfig::UUID);
   } else {
     GameConfig::UUID = UUID::instance().gen();
     LocalSaver::instance().save(EnumLocalSave::UUID, GameConfig::UUID);

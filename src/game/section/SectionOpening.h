@@ -3,6 +3,7 @@
 // the app's version and the member id, and the cross-promotion view over them. The first title
 // screen of a release process plays the maker's splash over everything, then starts the music. The
 // first run of an install makes the member id, stores it and reports the first sign-in.
+#include <cstddef>
 #include <memory>
 
 #include "base/KVRSectionBase.h"
@@ -24,6 +25,8 @@ class SectionOpening : public KVRSectionBase {
 
   static constexpr double SPLASH_FADE_SECONDS = 1.5;
   static constexpr double SPLASH_HOLD_MS = 3500;
+  // A stored member id longer than this (or empty) is replaced by a new one.
+  static constexpr std::size_t MAX_MEMBER_ID_LENGTH = 64;
 
  private:
   void fnPlaySplash();

@@ -145,11 +145,14 @@ void SectionTournament::fnClickGo(rt::Event&) {
     m_coGainCoinPanel->fnDisplayPanel();
     return;
   }
-  GameConfig::coinRecord.m_nCoinAmount(-nFee);
-  KVRSoundHandler::fnGetInstance().fnEmbeddedSoundCoin();
-  m_mcLoading->setVisible(true);
-  KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
-  LocalSaver::instance().save(EnumTournamentType::fnRewardKey(GameConfig::stage_mode), board->id);
+  // The fee and the tournament joined are one saved step.
+  LocalSaver::instance().inOneStep([&] {
+    GameConfig::coinRecord.m_nCoinAmount(-nFee);
+    KVRSoundHandler::fnGetInstance().fnEmbeddedSoundCoin();
+    m_mcLoading->setVisible(true);
+    KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
+    LocalSaver::instance().save(EnumTournamentType::fnRewardKey(GameConfig::stage_mode), board->id);
+  });
   m_time.start();
   fnUploadGamePlay();
 }

@@ -83,7 +83,10 @@ void GamePassPanel::fnGamePassEarnCoin() {
     return;
   }
   const int amount = fnPassCoin(quiz->nMode(), quiz->nIndex());
-  LocalSaver::instance().save(key, std::int64_t{amount});
-  GameConfig::coinRecord.m_nCoinAmount(amount);
+  // The "paid" key and the coins are one saved step: never one without the other.
+  LocalSaver::instance().inOneStep([&] {
+    LocalSaver::instance().save(key, std::int64_t{amount});
+    GameConfig::coinRecord.m_nCoinAmount(amount);
+  });
   fnGamePassCoin(amount);
 }

@@ -84,8 +84,10 @@ void TournamentRewardPanel::fnReply(std::optional<TournamentReward> reward) {
   fnShowReward(true);
   m_coModeStage->fnSetMode();
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundCheer();
-  GameConfig::coinRecord.m_nCoinAmount(reward->bonus);
-  GameConfig::tournamentScoreRecord.m_nScoreAmount(reward->score);
+  LocalSaver::instance().inOneStep([&] {
+    GameConfig::coinRecord.m_nCoinAmount(reward->bonus);
+    GameConfig::tournamentScoreRecord.m_nScoreAmount(reward->score);
+  });
   m_txtRank.setText(std::to_string(reward->rank));
   m_txtCoin.setText(std::to_string(reward->bonus));
   m_txtPoint.setText(std::to_string(reward->score));

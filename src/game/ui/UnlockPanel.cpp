@@ -84,8 +84,10 @@ void UnlockPanel::fnYesClick(rt::Event&) {
   const int nCoins = GameConfig::coinRecord.m_nCoinAmount();
   const Offer* offer = fnOffer(m_nMode);
   if (offer && nCoins - offer->price >= 0) {
-    GameConfig::coinRecord.m_nCoinAmount(-offer->price);
-    LocalSaver::instance().save(offer->key, std::string(offer->key));
+    LocalSaver::instance().inOneStep([offer] {
+      GameConfig::coinRecord.m_nCoinAmount(-offer->price);
+      LocalSaver::instance().save(offer->key, std::string(offer->key));
+    });
     if (m_tracker) m_tracker->trackEvent("UnLock", "Mode", std::string(offer->label));
     QXEvent done(QXEvent::QX_EVENT, QXEvent::QX_UNLOCK_EVENT);
     dispatchEvent(done);

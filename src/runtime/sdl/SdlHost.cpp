@@ -9,6 +9,7 @@
 #include "runtime/event/DeferredRelease.h"
 #include "runtime/input/KeyEvent.h"
 #include "runtime/sdl/SdlAudio.h"
+#include "runtime/store/KeyValueStore.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/time/SteadyClock.h"
 #include "runtime/trace/Trace.h"
@@ -83,6 +84,8 @@ void SdlHost::setActive(bool active) {
     stage_->activate();
   } else {
     stage_->deactivate();
+    // In the background the store's timed sync may not run, and the app may never come back.
+    KeyValueStore::syncAll();
   }
 }
 

@@ -5,9 +5,13 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
+#include "runtime/event/Owner.h"
+#include "runtime/time/Scheduler.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -27,6 +31,23 @@ enum class Outcome { Ok, Damaged, Unwritable };
 Outcome classify(int rc) {
   const int primary = rc & 0xff;
   return (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Outcome::Damaged : Outcome::Unwritable;
+}
+
+// Committed saves wait at most this long for their sync to the disk.
+constexpr auto kSyncEvery = std::chrono::milliseconds(1000);
+
+std::function<void(KeyValueStore::Probe)>& probe() {
+  static std::function<void(KeyValueStore::Probe)> fn;
+  return fn;
+}
+
+void tell(KeyValueStore::Probe what) {
+  if (probe()) probe()(what);
+}
+
+int onCommit(void*) {
+  tell(KeyValueStore::Probe::Commit);
+  return 0;
 }
 
 // Runs a statement that needs no parameters and returns its first column as text when it gives a row.
@@ -53,20 +74,21 @@ std::string utcStamp() {
   return buf;
 }
 
-// Renames a damaged store (and its write-ahead log) aside, keeping it for inspection.
-void setAside(const fs::path& file) {
+// Renames a damaged store (and its write-ahead log) aside, keeping it for inspection; gives the new
+// name, or none (with the reason in `why`) when the file cannot be moved.
+std::optional<fs::path> setAside(const fs::path& file, std::string& why) {
   std::error_code ec;
   fs::path aside = file.string() + ".damaged-" + utcStamp();
   for (int n = 1; fs::exists(aside, ec); ++n) aside = file.string() + ".damaged-" + utcStamp() + "-" + std::to_string(n);
   fs::rename(file, aside, ec);
   if (ec) {
-    tracef("store: cannot set aside ", file.string(), ": ", ec.message());
-    return;
+    why = ec.message();
+    return std::nullopt;
   }
-  tracef("store: set aside the damaged ", file.string(), " as ", aside.string());
   const fs::path wal = file.string() + "-wal";
   if (fs::exists(wal, ec)) fs::rename(wal, aside.string() + "-wal", ec);
   fs::remove(file.string() + "-shm", ec);
+  return aside;
 }
 
 }  // namespace
@@ -74,22 +96,41 @@ void setAside(const fs::path& file) {
 class KeyValueStore::Db {
  public:
   explicit Db(const fs::path& file) {
+    Scheduler::instance();  // made first, so it outlives the store's wake-ups
     std::error_code ec;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-    Outcome outcome = openFile(file);
+    std::string why;
+    Outcome outcome = openFile(file, why);
     if (outcome == Outcome::Damaged) {
-      tracef("store: ", file.string(), " is damaged: ", error());
       close();
-      setAside(file);
-      outcome = openFile(file);
+      std::string moveWhy;
+      if (const auto aside = setAside(file, moveWhy)) {
+        tracef("store damaged (", file.string(), ": ", why, "), set aside as ", aside->string(), ", starting empty");
+        outcome = openFile(file, why);
+      } else {
+        why += "; it cannot be set aside: " + moveWhy;
+      }
     }
     if (outcome != Outcome::Ok) {
-      tracef("store: cannot write ", file.string(), " (", error(), "); this run keeps the store in memory");
+      tracef("store not writable (", file.string(), ": ", why, "), progress kept in memory until the game ends");
+      walSync_ = false;
       openMemory();
     }
+    lastSync_ = std::chrono::steady_clock::now();
+    openStores().insert(this);
   }
 
-  ~Db() { close(); }
+  ~Db() {
+    openStores().erase(this);
+    if (Scheduler::instance().pending(wake_)) Scheduler::instance().cancel(wake_);
+    // Closing the last connection checkpoints the log into the file with its syncs.
+    close();
+  }
+
+  static std::set<Db*>& openStores() {
+    static std::set<Db*> all;
+    return all;
+  }
 
   void save(std::string_view key, const StoreValue& value) {
     if (!put_) return;
@@ -112,6 +153,7 @@ class KeyValueStore::Db {
     if (sqlite3_step(put_) != SQLITE_DONE) tracef("store: save failed: ", error());
     sqlite3_reset(put_);
     sqlite3_clear_bindings(put_);
+    afterStatement();
   }
 
   StoredValue get(std::string_view key) {
@@ -141,6 +183,7 @@ class KeyValueStore::Db {
   void clear() {
     if (!db_) return;
     if (runPlain(db_, "DELETE FROM store") != SQLITE_OK) tracef("store: clear failed: ", error());
+    afterStatement();
   }
 
   void inOneStep(const std::function<void()>& action) {
@@ -158,8 +201,42 @@ class KeyValueStore::Db {
     action();
   }
 
+  // Syncs the committed saves that wait for it, if any.
+  void sync() {
+    if (Scheduler::instance().pending(wake_)) Scheduler::instance().cancel(wake_);
+    wake_ = 0;
+    if (!unsynced_) return;
+    unsynced_ = false;
+    lastSync_ = std::chrono::steady_clock::now();
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods) return;
+    if (const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); rc != SQLITE_OK)
+      tracef("store: sync failed (", sqlite3_errstr(rc), "); a power cut may lose the saves since the last one");
+    tell(Probe::Sync);
+  }
+
  private:
   std::string error() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+
+  // A save or clear outside an open transaction was a commit of its own.
+  void afterStatement() {
+    if (sqlite3_get_autocommit(db_) != 0) committed();
+  }
+
+  // A commit reached the log. It is synced now when the last sync is a second old or more, else by a
+  // wake-up a second later (one for every commit until then), so syncs stay a second apart and no
+  // commit waits longer than a second.
+  void committed() {
+    if (!walSync_) return;
+    unsynced_ = true;
+    if (std::chrono::steady_clock::now() - lastSync_ >= kSyncEvery) {
+      sync();
+      return;
+    }
+    if (Scheduler::instance().pending(wake_)) return;
+    wake_ = Scheduler::instance().after(life_, std::chrono::duration<double, std::milli>(kSyncEvery).count(),
+                                        [this] { sync(); });
+  }
 
   bool begin() {
     if (runPlain(db_, "BEGIN IMMEDIATE") == SQLITE_OK) return true;
@@ -169,28 +246,51 @@ class KeyValueStore::Db {
 
   void end(bool rollback) {
     const char* sql = rollback ? "ROLLBACK" : "COMMIT";
-    if (runPlain(db_, sql) == SQLITE_OK) return;
+    if (runPlain(db_, sql) == SQLITE_OK) {
+      if (!rollback) committed();
+      return;
+    }
     tracef("store: ", sql, " of one step failed: ", error());
     if (sqlite3_get_autocommit(db_) == 0) runPlain(db_, "ROLLBACK");
   }
 
-  Outcome openFile(const fs::path& file) {
+  // Opens the file as the store; on a failure `why` says what went wrong.
+  Outcome openFile(const fs::path& file, std::string& why) {
+    const auto failed = [&](int rc) {
+      why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      return classify(rc);
+    };
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return classify(rc);
+    if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);
-    if (sqlite3_db_readonly(db_, "main") == 1) return Outcome::Unwritable;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+      why = "the file is read-only";
+      return Outcome::Unwritable;
+    }
     std::string mode;
-    if ((rc = runPlain(db_, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return classify(rc);
-    if (mode != "wal") tracef("store: ", file.string(), " keeps a rollback journal (", mode, "), not a write-ahead log");
-    // FULL: each commit reaches the disk before the save returns.
-    if ((rc = runPlain(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return classify(rc);
-    if ((rc = runPlain(db_, kSchema)) != SQLITE_OK) return classify(rc);
+    if ((rc = runPlain(db_, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return failed(rc);
+    // In a write-ahead log a commit without a sync survives a crash of the app, and a power cut
+    // can only lose the commits since the last sync: the store syncs at most once a second. A
+    // rollback journal (where the log cannot be kept) must sync every commit to stay sound.
+    walSync_ = mode == "wal";
+    if (!walSync_) tracef("store: ", file.string(), " keeps a rollback journal (", mode, "), so every commit is synced");
+    if ((rc = runPlain(db_, walSync_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) != SQLITE_OK)
+      return failed(rc);
+    if ((rc = runPlain(db_, kSchema)) != SQLITE_OK) return failed(rc);
     std::string check;
-    if ((rc = runPlain(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return classify(rc);
-    if (check != "ok") return Outcome::Damaged;
+    if ((rc = runPlain(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return failed(rc);
+    if (check != "ok") {
+      why = "its check found: " + check;
+      return Outcome::Damaged;
+    }
     // A store whose table does not have our columns cannot be used either.
-    return prepare() ? Outcome::Ok : Outcome::Damaged;
+    if (!prepare()) {
+      why = "its table is not a store's (" + error() + ")";
+      return Outcome::Damaged;
+    }
+    sqlite3_commit_hook(db_, onCommit, nullptr);
+    return Outcome::Ok;
   }
 
   // Falls back to a store in memory, starting from what the unwritable file still holds, if anything.
@@ -242,6 +342,11 @@ class KeyValueStore::Db {
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   int depth_ = 0;
+  bool walSync_ = false;   // commits are synced by sync(), not each on its own
+  bool unsynced_ = false;  // a commit waits for its sync
+  std::chrono::steady_clock::time_point lastSync_;
+  TaskId wake_ = 0;
+  Owner life_;  // ends the wake-up with the store
 };
 
 KeyValueStore::KeyValueStore(const fs::path& file) : m_db(std::make_unique<Db>(file)) {}
@@ -251,5 +356,11 @@ void KeyValueStore::save(std::string_view key, const StoreValue& value) { m_db->
 StoredValue KeyValueStore::get(std::string_view key) const { return m_db->get(key); }
 void KeyValueStore::clear() { m_db->clear(); }
 void KeyValueStore::inOneStep(const std::function<void()>& action) { m_db->inOneStep(action); }
+
+void KeyValueStore::syncAll() {
+  for (Db* db : Db::openStores()) db->sync();
+}
+
+void KeyValueStore::setProbe(std::function<void(Probe)> fn) { probe() = std::move(fn); }
 
 }  // namespace rt

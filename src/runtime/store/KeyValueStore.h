@@ -1,6 +1,9 @@
 #pragma once
-// A persistent key-value store in one SQLite file. Every save is committed to disk before it returns,
-// so a process killed at any moment loses no save it had finished. Values keep their type.
+// A persistent key-value store in one SQLite file. Every save is committed before it returns, so a
+// process killed at any moment loses no save it had finished. The file is a write-ahead log whose
+// commits reach the disk in a sync at most once a second (at a commit a second or more after the
+// last sync, else by a wake-up on the scheduler): a power cut loses at most the last second and
+// never damages the store. Values keep their type.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +33,15 @@ class KeyValueStore {
   // killed at any instant leaves the store as it was before the action or as it is after it. Saves
   // inside are visible to reads inside at once. A nested call joins the outer one.
   void inOneStep(const std::function<void()>& action);
+
+  // Syncs what every open store has committed to the disk now (the host calls it when the app goes
+  // to the background, where its wake-ups may not run).
+  static void syncAll();
+
+  // What a probe hears: a commit, just before it reaches the file, or a sync of committed saves.
+  enum class Probe { Commit, Sync };
+  // Tests only: `probe` hears every commit and sync of every store in the process; empty for none.
+  static void setProbe(std::function<void(Probe)> probe);
 
  private:
   class Db;

@@ -123,10 +123,65 @@ TEST_F(PlayerRecordsTest, ScoreFirstReadStoresZeroAsTextAndWritesPublishAndTrace
   EXPECT_TRUE(traces.has("score:30"));
 }
 
+// Inside one saved step (a purchase) a change is published at once, and its readers (the coin
+// counter) and the rest of the step see the new total before the step commits.
+TEST_F(PlayerRecordsTest, ChangesInsideOneStepArePublishedAndReadAtOnce) {
+  saver().save(EnumLocalSave::COIN_RECORD, std::int64_t{500});
+  BusListener bus(QXEvent::QX_COIN_CHANGE_EVENT, [] { return GameConfig::coinRecord.m_nCoinAmount(); });
+  saver().inOneStep([] {
+    GameConfig::coinRecord.m_nCoinAmount(-50);
+    EXPECT_EQ(GameConfig::coinRecord.m_nCoinAmount(), 450);
+    GameConfig::tournamentScoreRecord.m_nScoreAmount(40);
+  });
+  EXPECT_EQ(bus.heard, (std::vector<BusListener::Heard>{{-50, 450}}));
+  EXPECT_EQ(saver().getValue(EnumLocalSave::COIN_RECORD), rt::StoreValue(std::int64_t{450}));
+  EXPECT_EQ(GameConfig::tournamentScoreRecord.m_nScoreAmount(), 40);
+}
+
 TEST_F(PlayerRecordsTest, TotalsSaturateInsteadOfWrapping) {
   saver().save(EnumLocalSave::COIN_RECORD, std::int64_t{2147483600});
   GameConfig::coinRecord.m_nCoinAmount(1000);
   EXPECT_EQ(GameConfig::coinRecord.m_nCoinAmount(), 2147483647);
+}
+
+// A total beyond the range of int (stored by hand or by another build) is capped, never read as 0;
+// a spend from a capped total works from the cap.
+TEST_F(PlayerRecordsTest, TotalsBeyondTheIntRangeAreCapped) {
+  struct Case {
+    rt::StoreValue stored;
+    int total;
+  };
+  for (const Case& c : {Case{std::int64_t{3000000000}, 2147483647}, Case{std::string("3000000000"), 2147483647},
+                        Case{std::string("99999999999999999999"), 2147483647},
+                        Case{std::string("+99999999999999999999"), 2147483647},
+                        Case{std::int64_t{-3000000000}, -2147483647 - 1},
+                        Case{std::string("-99999999999999999999"), -2147483647 - 1}}) {
+    saver().save(EnumLocalSave::COIN_RECORD, c.stored);
+    saver().save(EnumLocalSave::TOURNAMENT_SCORE, c.stored);
+    TraceCapture traces;
+    EXPECT_EQ(GameConfig::coinRecord.m_nCoinAmount(), c.total);
+    EXPECT_EQ(GameConfig::tournamentScoreRecord.m_nScoreAmount(), c.total);
+    EXPECT_TRUE(traces.has("COIN_RECORD holds")) << "beyond the range";
+  }
+  saver().save(EnumLocalSave::COIN_RECORD, std::int64_t{5000000000});
+  GameConfig::coinRecord.m_nCoinAmount(-50);
+  EXPECT_EQ(saver().getValue(EnumLocalSave::COIN_RECORD), rt::StoreValue(std::int64_t{2147483647 - 50}));
+}
+
+// Stage 1 of a mode always opens: a stored record of 0 or below reads as 1, and passing stage 1
+// raises it to 2 as usual.
+TEST_F(PlayerRecordsTest, AStageRecordBelowOneReadsAsOne) {
+  for (const rt::StoreValue& stored : {rt::StoreValue(std::int64_t{0}), rt::StoreValue(std::int64_t{-3}),
+                                       rt::StoreValue(std::string("-2147483648")), rt::StoreValue(std::string("x"))}) {
+    saver().save(EnumLocalSave::STAGE_RECORD_HARD, stored);
+    GameConfig::stage_mode = 3;
+    TraceCapture traces;
+    EXPECT_EQ(GameConfig::stageRecord.m_nHard(), 1);
+    EXPECT_EQ(GameConfig::stageRecord.m_nPassedStage(), 1);
+    EXPECT_TRUE(traces.has("read as 1"));
+  }
+  if (1 >= GameConfig::stageRecord.m_nPassedStage()) GameConfig::stageRecord.m_nPassedStage(2);
+  EXPECT_EQ(GameConfig::stageRecord.m_nHard(), 2);
 }
 
 TEST_F(PlayerRecordsTest, StageRecordFirstReadStoresOneAndWritesAssign) {

@@ -82,6 +82,39 @@ TEST_F(TitleScreenTest, FirstLaunchMakesTheMemberIdOnceAndReportsTheFirstSignInO
   EXPECT_EQ(fnStoredId(), id);
 }
 
+// A stored id that cannot serve (empty, longer than 64 characters, not text) is made anew with a
+// trace; the install is not new, so no first sign-in is reported and how-to-play stays away.
+TEST_F(TitleScreenTest, AStoredIdThatCannotServeIsMadeAnewWithoutASecondFirstSignIn) {
+  struct Case {
+    rt::StoreValue stored;
+    const char* why;
+  };
+  const std::string longest(64, 'A');
+  for (const Case& c : {Case{std::string(), "empty"}, Case{std::string(65, 'A'), "too long"},
+                        Case{std::string(300000, '7'), "too long"}, Case{std::int64_t{42}, "not text"}}) {
+    SCOPED_TRACE(c.why);
+    LocalSaver::instance().save(EnumLocalSave::UUID, c.stored);
+    GameConfig::first_sign_in = false;
+    traces.lines.clear();
+    fnLaunch();
+    const std::string id = fnStoredId();
+    EXPECT_EQ(id.size(), 16u);
+    EXPECT_EQ(GameConfig::UUID, id);
+    EXPECT_TRUE(fnShows("ID:" + id));
+    EXPECT_TRUE(traces.has(std::string("the stored member id is ") + c.why));
+    EXPECT_FALSE(GameConfig::first_sign_in);
+    EXPECT_TRUE(events().empty());
+    StandInPump::forMs(300);
+    EXPECT_TRUE(userLogs().empty());
+    fnQuit();
+  }
+  // Up to 64 characters the stored id serves as it is.
+  LocalSaver::instance().save(EnumLocalSave::UUID, longest);
+  fnLaunch();
+  EXPECT_EQ(GameConfig::UUID, longest);
+  EXPECT_EQ(fnStoredId(), longest);
+}
+
 TEST_F(TitleScreenTest, AnUnansweredSignInLogLosesNothing) {
   gameServer.script("POST", EnumURL::URL_USER_LOG(), StandInReply{500, "not json"});
   fnLaunch();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "Enum/EnumURL.h"
 #include "conf/ServerSettings.h"
 #include "runtime/store/DataDirectory.h"
@@ -21,7 +23,7 @@ class ServerSettingsTest : public ::testing::Test {
   void clear() {
     ::unsetenv(ServerSettings::GAME_SERVER_ENV);
     ::unsetenv(ServerSettings::PROMOTION_HOST_ENV);
-    std::filesystem::remove(file());
+    std::filesystem::remove_all(file());
     ServerSettings::fnReload();
   }
   static std::filesystem::path file() { return rt::dataDirectory() / ServerSettings::FILE_NAME; }
@@ -56,6 +58,36 @@ TEST_F(ServerSettingsTest, TheSettingsFileServesAndTheEnvironmentWinsOverIt) {
   ServerSettings::fnReload();
   EXPECT_EQ(EnumURL::baseAddress(), "http://127.0.0.1:7001");
   EXPECT_EQ(ServerSettings::promotionHost(), "ads.example.org");
+}
+
+// A settings.json that is a folder or a pipe, or larger than 64 KiB, is traced and ignored (and a
+// large one is not read whole); one of exactly 64 KiB still serves.
+TEST_F(ServerSettingsTest, ASettingsFileThatCannotServeIsTracedAndIgnored) {
+  const std::string builtIn = "http://" + EnumURL::host() + ":6868";
+  std::filesystem::create_directories(file());
+  ServerSettings::fnReload();
+  EXPECT_EQ(EnumURL::baseAddress(), builtIn);
+  EXPECT_TRUE(traces_.has("settings.json is not a file; it is ignored"));
+  clear();
+
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+  traces_.lines.clear();
+  ServerSettings::fnReload();  // a pipe nobody writes to would block a read
+  EXPECT_EQ(EnumURL::baseAddress(), builtIn);
+  EXPECT_TRUE(traces_.has("settings.json is not a file; it is ignored"));
+  clear();
+
+  const std::string named = R"({"game_server": "http://127.0.0.1:7001"})";
+  for (const std::size_t size : {ServerSettings::MAX_FILE_BYTES, ServerSettings::MAX_FILE_BYTES + 1, std::size_t{20} << 20}) {
+    SCOPED_TRACE(size);
+    writeFile(named + std::string(size - named.size(), ' '));
+    ASSERT_EQ(std::filesystem::file_size(file()), size);
+    traces_.lines.clear();
+    ServerSettings::fnReload();
+    const bool fits = size <= ServerSettings::MAX_FILE_BYTES;
+    EXPECT_EQ(EnumURL::baseAddress(), fits ? "http://127.0.0.1:7001" : builtIn);
+    EXPECT_EQ(traces_.has("settings.json is larger than 65536 bytes; it is ignored"), !fits);
+  }
 }
 
 TEST_F(ServerSettingsTest, AValueThatIsNotAPlainAddressIsTracedAndIgnored) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/ManualTime.h"
 #include "support/TraceCapture.h"
 #include "runtime/store/KeyValueStore.h"
 
@@ -151,6 +152,44 @@ TEST_F(Store, OneStepKeepsItsSavesTogether) {
   EXPECT_EQ(*again.get("price"), StoreValue(std::int64_t{100}));
 }
 
+// Counts what the store's probe hears while it lives.
+struct Heard {
+  Heard() {
+    KeyValueStore::setProbe([this](KeyValueStore::Probe p) { ++(p == KeyValueStore::Probe::Commit ? commits : syncs); });
+  }
+  ~Heard() { KeyValueStore::setProbe(nullptr); }
+  int commits = 0;
+  int syncs = 0;
+};
+
+// Saves are committed at once but not synced each on its own: a burst of saves gets one sync when
+// the second after the last sync is over, a step is one commit, and nothing is synced twice.
+TEST_F(Store, CommitsWaitAtMostASecondForOneSync) {
+  ManualTime time;
+  KeyValueStore store(file());
+  Heard heard;
+  for (int i = 0; i < 50; ++i) store.save("cube_3_21_" + std::to_string(i), std::string("number:") + std::to_string(i % 9));
+  store.inOneStep([&] {
+    store.save("COIN_RECORD", std::int64_t{150});
+    store.save("hint_coin_consume_3_21", std::int64_t{100});
+  });
+  EXPECT_EQ(heard.commits, 51);
+  EXPECT_EQ(heard.syncs, 0);
+  time.advance(999);
+  EXPECT_EQ(heard.syncs, 0);
+  time.advance(1);
+  EXPECT_EQ(heard.syncs, 1);
+  time.advance(5000);
+  EXPECT_EQ(heard.syncs, 1) << "nothing new to sync";
+  KeyValueStore::syncAll();
+  EXPECT_EQ(heard.syncs, 1);
+  store.save("PEN_COLOR", std::int64_t{4});
+  KeyValueStore::syncAll();
+  EXPECT_EQ(heard.syncs, 2) << "going to the background syncs at once";
+  time.advance(2000);
+  EXPECT_EQ(heard.syncs, 2);
+}
+
 // A child saves in a loop and tells the parent after each save returns; the parent kills it without
 // warning. Every save it was told of must be readable by the next process.
 TEST_F(Store, ASaveThatReturnedSurvivesSigkill) {
@@ -208,9 +247,11 @@ TEST_P(StoreDamaged, IsSetAsideAndReplacedByAnEmptyStore) {
     EXPECT_FALSE(store.get("key_1").has_value());
     store.save("after", true);
   }
-  EXPECT_TRUE(traces.has("damaged"));
   const auto aside = asideFiles();
   ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(traces.has("store damaged (")) << traces.lines.front();
+  EXPECT_TRUE(traces.has("set aside as " + aside.front().string() + ", starting empty"));
+  EXPECT_FALSE(traces.has("not an error"));
   EXPECT_EQ(fs::file_size(aside.front()), damagedSize);
   KeyValueStore reopened(file());
   EXPECT_EQ(reopened.get("after"), StoredValue(true));
@@ -242,7 +283,9 @@ TEST_F(Store, AnUnwritableLocationKeepsTheStoreInMemory) {
   KeyValueStore store(dir_ / "blocker" / "LocalSave.sqlite");
   store.save("PEN_COLOR", std::int64_t{3});
   EXPECT_EQ(store.get("PEN_COLOR"), StoredValue(std::int64_t{3}));
-  EXPECT_TRUE(traces.has("in memory"));
+  EXPECT_TRUE(traces.has("store not writable (")) << traces.lines.front();
+  EXPECT_TRUE(traces.has("progress kept in memory until the game ends"));
+  EXPECT_FALSE(traces.has("not an error"));
 }
 
 struct NumberCase {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's one persistent key-value store, "LocalSave": values keep their type (truth value, whole
-// number, text), a key never saved is absent, and every save is on disk when it returns.
+// number, text), a key never saved is absent, and every save is committed when it returns: it
+// survives the app's end at any later moment, and a power cut a second later.
 #include <functional>
 #include <string_view>
 
