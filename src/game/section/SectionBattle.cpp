@@ -183,7 +183,7 @@ void SectionBattle::fnHintYesEventHandler() {
 void SectionBattle::fnStagePass() {
   m_bPassed = true;
   fnSetInput(*m_modeSp, false);
-  fnSetInput(*m_coFooterBar, false);
+  fnSetFooterBarInput(false);
   fnSetInput(*m_coHintPanel, false);
   KVRMusicHandler::fnGetInstance().fnFadeOut(kMusicFadeSeconds);
   m_coPass->fnGamePass();
