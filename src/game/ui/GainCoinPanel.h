@@ -24,7 +24,7 @@ class GainCoinPanel : public rt::Container, public rt::Owner {
   // Where the panel clip stands below the panel's origin.
   static constexpr double kPanelY = 400;
   // Where the no-video notice's centre stands: above the video button, its tail on the button.
-  static constexpr double kNoVideoX = 40;
+  static constexpr double kNoVideoX = 30;
   static constexpr double kNoVideoY = 660;
 
  private:
