@@ -27,3 +27,18 @@ std::optional<rt::Point> fnPointOnPadOver(rt::HeadlessHost& host, const rt::Node
   }
   return std::nullopt;
 }
+
+// Taps the stage at `p`; true when the pointer's target there lies inside `bar`.
+inline bool fnTapTakenBy(rt::HeadlessHost& host, rt::Point p, const rt::Node& bar) {
+  const bool bTaken = fnIsWithin(host.pointer().targetAt(p).get(), bar);
+  host.tap(p.x, p.y);
+  return bTaken;
+}
+
+// The digits the player has put in the cells, in their order.
+template <class Cell>
+std::vector<int> fnPlayerDigits(const std::vector<std::shared_ptr<Cell>>& cells) {
+  std::vector<int> digits;
+  for (const auto& cell : cells) digits.push_back(cell->m_nPlayerAns);
+  return digits;
+}

@@ -65,16 +65,12 @@ TEST_F(BattleCoverTest, TheOpenPadTakesTapsWhileTheWrongClipHasTheBarOff) {
   ASSERT_TRUE(tapKey(solution(*last) % 9 + 1));  // wrong: the clip comes in, the bar goes off
   ASSERT_EQ(played("wrong"), 1);
   host.advance(300);
-  EXPECT_TRUE(fnIsWithin(host.pointer().targetAt(*onPad).get(), *bar)) << "the bar still takes the taps on its pad";
-  host.tap(onPad->x, onPad->y);
+  EXPECT_TRUE(fnTapTakenBy(host, *onPad, *bar)) << "the bar still takes the taps on its pad";
   host.advance(1000);  // the clip is over, the bar on again
 
-  std::vector<int> before;
-  for (const auto& cell : filled) before.push_back(cell->m_nPlayerAns);
+  const std::vector<int> before = fnPlayerDigits(filled);
   ASSERT_TRUE(tapKey(solution(*last))) << "the key goes to the cell chosen before the clip";
-  std::vector<int> after;
-  for (const auto& cell : filled) after.push_back(cell->m_nPlayerAns);
-  EXPECT_EQ(after, before) << "no hidden digit was overwritten";
+  EXPECT_EQ(fnPlayerDigits(filled), before) << "no hidden digit was overwritten";
   host.advance(1000);
   EXPECT_NE(shown<GamePassPanel>(), nullptr);
 }

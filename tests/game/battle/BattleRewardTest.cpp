@@ -29,11 +29,7 @@ TEST_P(BattleAwayTest, AVideoAcceptedOnTheStageScreenPaysByTheTimeAway) {
     host.advance(300);
     ASSERT_TRUE(tapNamedIn(*button.front(), "btn_yes"));
   } else {
-    ASSERT_TRUE(tapCell(*blanks().front()));
-    ASSERT_TRUE(tapHint());
-    host.advance(300);
-    ASSERT_TRUE(tapHintYes());  // too few coins: the get-coins panel
-    auto panel = shown<GainCoinPanel>();
+    auto panel = openGainCoinPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(tapNamedIn(*panel, "video_EN"));
   }
@@ -116,11 +112,7 @@ TEST_F(BattleLeaveTest, OffADeviceBothVideoOffersSayNoVideoIsReady) {
     ASSERT_TRUE(tapNamedIn(*button.front(), "btn_ok"));
     host.advance(300);
 
-    ASSERT_TRUE(tapCell(*blanks().front()));
-    ASSERT_TRUE(tapHint());
-    host.advance(300);
-    ASSERT_TRUE(tapHintYes());  // too few coins: the get-coins panel
-    auto panel = shown<GainCoinPanel>();
+    auto panel = openGainCoinPanel();
     ASSERT_NE(panel, nullptr);
     const auto panelOpen = texts();
     ASSERT_TRUE(tapNamedIn(*panel, std::string("video_") + (std::string(language) == "en" ? "EN" : "TW")));

@@ -35,16 +35,12 @@ TEST_F(TournamentCoverTest, TheOpenPadTakesTapsWhileTheWrongNoticeHasTheBarOff) 
   ASSERT_TRUE(tapKey(solution(*last) % 9 + 1));
   ASSERT_EQ(played("wrong"), wrongs + 1);
   host.advance(300);
-  EXPECT_TRUE(fnIsWithin(host.pointer().targetAt(*onPad).get(), *bar)) << "the bar still takes the taps on its pad";
-  host.tap(onPad->x, onPad->y);
+  EXPECT_TRUE(fnTapTakenBy(host, *onPad, *bar)) << "the bar still takes the taps on its pad";
   host.advance(1000);
 
-  std::vector<int> before;
-  for (const auto& cell : filled) before.push_back(cell->m_nPlayerAns);
+  const std::vector<int> before = fnPlayerDigits(filled);
   ASSERT_TRUE(tapKey(solution(*last))) << "the key goes to the cell chosen before the notice";
-  std::vector<int> after;
-  for (const auto& cell : filled) after.push_back(cell->m_nPlayerAns);
-  EXPECT_EQ(after, before) << "no hidden digit was overwritten";
+  EXPECT_EQ(fnPlayerDigits(filled), before) << "no hidden digit was overwritten";
   host.advance(500);
   EXPECT_NE(shown<TournamentGamePassPanel>(), nullptr);
 }
