@@ -37,6 +37,12 @@ void StageSectionBase::fnSetInput(rt::Node& node, bool bOn) {
   if (auto* container = dynamic_cast<rt::Container*>(&node)) container->setMouseChildren(bOn);
 }
 
+void StageSectionBase::fnSetFooterBarInput(bool bOn) {
+  rt::Node& bar = fnFooterBarNode();
+  bar.setMouseEnabled(true);
+  if (auto* container = dynamic_cast<rt::Container*>(&bar)) container->setMouseChildren(bOn);
+}
+
 // --- Hints ---
 
 void StageSectionBase::fnShowHintPanel() {
@@ -59,7 +65,7 @@ void StageSectionBase::fnPlaceHintPanel(double x, double y) {
 // --- Wrong answer ---
 
 void StageSectionBase::fnStageNotPass() {
-  fnSetInput(fnFooterBarNode(), false);
+  fnSetFooterBarInput(false);
   sound().fnEmbeddedSoundWrong();
   m_mcWrong->setVisible(true);
   m_mcWrong->setAlpha(0);
@@ -75,7 +81,7 @@ void StageSectionBase::fnWrongShowFinish() {
 
 // A pass during the wrong clip's run keeps the bar switched off.
 void StageSectionBase::fnWrongHideFinish() {
-  if (!m_bPassed) fnSetInput(fnFooterBarNode(), true);
+  if (!m_bPassed) fnSetFooterBarInput(true);
 }
 
 // --- Rating prompt ---

@@ -58,6 +58,10 @@ class StageSectionBase : public KVRSectionBase {
   rt::Handler<rt::Event&> fnNextStageHandler();
   // Switches touch input of a whole child (it and everything in it) on or off.
   static void fnSetInput(rt::Node& node, bool bOn);
+  // Switches the foot bar's controls on or off. Switched off, the bar still takes the taps that fall
+  // on it, its open scratch pad and prompts over the board included, and none of its parts answers
+  // them: nothing beneath it gets them either.
+  void fnSetFooterBarInput(bool bOn);
 
   std::shared_ptr<rt::Container> m_modeSp;
   std::shared_ptr<GameHintPanel> m_coHintPanel;

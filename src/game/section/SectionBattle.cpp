@@ -193,7 +193,7 @@ void SectionBattle::fnStagePass() {
 void SectionBattle::fnPassSequence() {
   m_bPassed = true;
   fnSetInput(*m_modeSp, false);
-  fnSetInput(*m_coFooterBar, false);
+  fnSetFooterBarInput(false);
   fnSetInput(*m_coHintPanel, false);
   KVRMusicHandler::fnGetInstance().fnFadeOut(kMusicFadeSeconds);
   m_coPass->fnGamePass();

@@ -27,8 +27,15 @@ constexpr double kCubeGapX = 11;
 constexpr double kCubeGapY = 40;
 constexpr int kColumns = 5;
 
-// Pages of 25 needed for n stages (the ceiling of n / 25).
-int pagesFor(int n) { return n % SectionLobby::STAGES_PER_PAGE == 0 ? n / SectionLobby::STAGES_PER_PAGE : n / SectionLobby::STAGES_PER_PAGE + 1; }
+// The page that holds stage n, which is also the number of pages n stages fill (the ceiling of
+// n / 25); never below 1, so a set without stages or a record below 1 still shows page 1.
+int pagesFor(int n) {
+  constexpr int kPer = SectionLobby::STAGES_PER_PAGE;
+  return std::max(1, n % kPer == 0 ? n / kPer : n / kPer + 1);
+}
+
+// The stage record of the current mode; stage 1 is always playable, whatever was stored.
+int playableUpTo() { return std::max(1, GameConfig::stageRecord.m_nPassedStage()); }
 
 }  // namespace
 
@@ -73,8 +80,7 @@ SectionLobby::SectionLobby()
 void SectionLobby::fnOnDecoded(int nCount) {
   m_nStageTotal = nCount;
   m_nPageTotal = pagesFor(nCount);
-  const int nRecord = GameConfig::stageRecord.m_nPassedStage();
-  m_nPageIndex = std::min(pagesFor(nRecord), m_nPageTotal);
+  m_nPageIndex = std::min(pagesFor(playableUpTo()), m_nPageTotal);
   m_coPage->m_nCurrent(m_nPageIndex);
   m_coPage->m_nTotal(m_nPageTotal);
   fnBuildPage(m_nPageIndex);
@@ -87,7 +93,7 @@ void SectionLobby::fnBuildPage(int nPage) {
   m_arCube.clear();
   const int first = (nPage - 1) * STAGES_PER_PAGE;
   const int last = std::min(first + STAGES_PER_PAGE, m_nStageTotal);
-  const int nRecord = GameConfig::stageRecord.m_nPassedStage();
+  const int nRecord = playableUpTo();
   for (int i = first; i < last; ++i) {
     auto cube = std::make_shared<BtnStageCube>(i + 1);
     cube->setX(kCubeLeft + (cube->width() + kCubeGapX) * (i % kColumns));

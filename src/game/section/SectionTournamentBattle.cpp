@@ -189,7 +189,7 @@ void SectionTournamentBattle::fnHintYesEventHandler() {
 void SectionTournamentBattle::fnStagePass() {
   m_bPassed = true;
   fnSetInput(*m_modeSp, false);
-  fnSetInput(*m_coFooterBar, false);
+  fnSetFooterBarInput(false);
   fnSetInput(*m_coHintPanel, false);
   KVRMusicHandler::fnGetInstance().fnFadeOut(kMusicFadeSeconds);
   m_coTime->fnGamePass();

@@ -15,7 +15,13 @@
 #include "runtime/input/PointerEvent.h"
 #include "runtime/trace/Trace.h"
 
-ExitPanel::ExitPanel() : m_mcPanel(rt::ClipLibrary::instance().make("QX_Exit_Panel")) {
+ExitPanel::ExitPanel()
+    : m_mcMask(rt::ClipLibrary::instance().make("QX_Mask_Base")),
+      m_mcPanel(rt::ClipLibrary::instance().make("QX_Exit_Panel")) {
+  // The backdrop spans the design's full height from the top of the screen, whatever y the dialog
+  // stands at, and takes every tap that misses the dialog.
+  m_mcMask->setY(-kY);
+  addChild(m_mcMask);
   addChild(m_mcPanel);
   if (auto no = m_mcPanel->childAs<rt::Clip>("btn_no")) {
     KyDisableTextField::fnSetButtonAndDisableAllTextField(no);

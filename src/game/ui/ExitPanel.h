@@ -1,6 +1,7 @@
 #pragma once
 // The quit dialog: asks whether to leave the game. No hides it; yes tears the process-wide services
-// down, reports the quit and asks the platform to end the app.
+// down, reports the quit and asks the platform to end the app. While it is open a backdrop dims the
+// screen behind it and takes every tap outside it, so nothing below answers.
 #include <memory>
 
 #include "runtime/display/Clip.h"
@@ -30,5 +31,6 @@ class ExitPanel : public rt::Container, public rt::Owner {
   void fnOnNo(rt::Event& event);
   void fnOnYes(rt::Event& event);
 
+  std::shared_ptr<rt::Clip> m_mcMask;
   std::shared_ptr<rt::Clip> m_mcPanel;
 };

@@ -11,7 +11,9 @@
 #include "orvenda/util/LocalSaver.h"
 #include "orvenda/util/RegExpHelper.h"
 #include "runtime/clip/ClipLibrary.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/Utf8.h"
+#include "runtime/input/PointerEvent.h"
 #include "runtime/trace/Trace.h"
 
 NicknamePanel::NicknamePanel() : m_mc(rt::ClipLibrary::instance().make("QX_Nickname_Panel")) {
@@ -28,6 +30,18 @@ NicknamePanel::NicknamePanel() : m_mc(rt::ClipLibrary::instance().make("QX_Nickn
     m_txtName = std::make_shared<rt::TextField>();
     m_mc->addChild(m_txtName);
   }
+  m_txtMessage = m_mc->childAs<rt::TextField>("txt_message");
+  if (!m_txtMessage) {
+    rt::trace("NicknamePanel: the clip has no txt_message: a line of its own shows the messages");
+    m_txtMessage = std::make_shared<rt::TextField>();
+    m_txtMessage->setY(m_txtName->y() + m_txtName->height());
+    m_mc->addChild(m_txtMessage);
+  }
+  m_txtMessage->setType(rt::TextField::Type::Dynamic);
+  m_txtMessage->setSelectable(false);
+  m_txtMessage->setMouseEnabled(false);
+  addEventListener(rt::Node::kAddedToStage, rt::Handler<rt::Event&>(this, &NicknamePanel::fnOnAddedToStage));
+  addEventListener(rt::Node::kRemovedFromStage, rt::Handler<rt::Event&>(this, &NicknamePanel::fnOnRemovedFromStage));
   setVisible(false);
 }
 
@@ -40,6 +54,33 @@ void NicknamePanel::fnDisplayPanel(rt::Handler<> callFn) {
   m_txtName->setType(rt::TextField::Type::Input);
   m_txtName->setSelectable(true);
   m_txtName->setMaxChars(m_nMaxCHars);
+  fnShowMessage("");
+  fnHoldFocus();
+}
+
+void NicknamePanel::fnHoldFocus() {
+  rt::Stage* s = stage();
+  if (!s || !visible()) return;
+  s->setFocus(m_txtName);
+  s->addEventListener(rt::PointerEvent::kMouseDown, rt::Handler<rt::Event&>(this, &NicknamePanel::fnOnStagePress));
+}
+
+void NicknamePanel::fnReleaseFocus() {
+  rt::Stage* s = stage();
+  if (!s) return;
+  s->removeEventListener(rt::PointerEvent::kMouseDown, rt::Handler<rt::Event&>(this, &NicknamePanel::fnOnStagePress));
+  if (s->focus() == m_txtName) s->setFocus(nullptr);
+}
+
+// The panel is built and opened before its screen is on the stage.
+void NicknamePanel::fnOnAddedToStage(rt::Event&) { fnHoldFocus(); }
+
+void NicknamePanel::fnOnRemovedFromStage(rt::Event&) { fnReleaseFocus(); }
+
+// A press anywhere (OK, the panel, the check-network panel) moves the focus to what was pressed;
+// after it, the input has it again.
+void NicknamePanel::fnOnStagePress(rt::Event&) {
+  if (auto* s = stage(); s && visible()) s->setFocus(m_txtName);
 }
 
 bool NicknamePanel::fnIsNameCharacter(char32_t c) {
@@ -58,21 +99,29 @@ bool NicknamePanel::fnIsNameCharacter(char32_t c) {
   return RegExpHelper::matchChinese(one) || RegExpHelper::matchEnglish(one) || RegExpHelper::matchNumber(one);
 }
 
+std::string NicknamePanel::fnRefusal(const std::string& name, bool bChinese) {
+  const std::string strCharacter = bChinese ? CHARACTER_MESSAGE_TW : CHARACTER_MESSAGE_EN;
+  // A message of the panel, in either language, is never taken for a name (one of them is made of
+  // name characters only).
+  for (const char* message : {LENGTH_MESSAGE_TW, LENGTH_MESSAGE_EN, CHARACTER_MESSAGE_TW, CHARACTER_MESSAGE_EN})
+    if (name == message) return strCharacter;
+  if (rt::Utf8::utf16Length(name) > static_cast<std::size_t>(m_nMaxCHars))
+    return bChinese ? LENGTH_MESSAGE_TW : LENGTH_MESSAGE_EN;
+  for (std::size_t pos = 0; pos < name.size();)
+    if (!fnIsNameCharacter(rt::Utf8::next(name, pos))) return strCharacter;
+  return "";
+}
+
 void NicknamePanel::fnOkClick(rt::Event&) {
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
   fnShowUsed(false);
+  fnShowMessage("");
   const std::string name = m_txtName->text();
   if (name.empty()) return;
-  const bool bChinese = LanguageLayer::fnIsChinese();
-  if (rt::Utf8::utf16Length(name) > static_cast<std::size_t>(m_nMaxCHars)) {
-    m_txtName->setText(bChinese ? LENGTH_MESSAGE_TW : LENGTH_MESSAGE_EN);
+  const std::string refusal = fnRefusal(name, LanguageLayer::fnIsChinese());
+  if (!refusal.empty()) {
+    fnShowMessage(refusal);
     return;
-  }
-  for (std::size_t pos = 0; pos < name.size();) {
-    if (!fnIsNameCharacter(rt::Utf8::next(name, pos))) {
-      m_txtName->setText(bChinese ? CHARACTER_MESSAGE_TW : CHARACTER_MESSAGE_EN);
-      return;
-    }
   }
   m_strNickname = name;
   fnSendDuplicateCheck();
@@ -105,6 +154,7 @@ void NicknamePanel::fnSignUpReply(bool bSignedUp) {
   }
   LocalSaver::instance().save(EnumLocalSave::NICKNAME, m_strNickname);
   GameConfig::NICKNAME = m_strNickname;
+  fnReleaseFocus();
   setVisible(false);
   m_callFn();
 }
@@ -121,3 +171,5 @@ void NicknamePanel::fnReconectServer(rt::Event&) {
 }
 
 void NicknamePanel::fnShowUsed(bool bShow) { m_mcUsed->setVisible(bShow); }
+
+void NicknamePanel::fnShowMessage(const std::string& strMessage) { m_txtMessage->setText(strMessage); }

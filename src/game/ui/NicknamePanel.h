@@ -1,8 +1,11 @@
 #pragma once
 // The nickname sign-up (QX_Nickname_Panel: layers EN and TW, the already-used art arleady_use, the
-// button btn_ok, the one-line input txt_name). OK checks the name on the device (at most 14 UTF-16
-// units; only the ideographs U+4E00 to U+9FA5, ASCII letters and digits), writing a message into the
-// input when it fails; a name that passes is asked after on the server and, when free, signed up,
+// message line txt_message, the button btn_ok, the one-line input txt_name). While the panel is
+// open the input keeps the keyboard focus, whatever is pressed. OK checks the name on the device (at
+// most 14 UTF-16 units; only the ideographs U+4E00 to U+9FA5, ASCII letters and digits; none of the
+// panel's own messages), showing a message on the message line below the input when it fails, so a
+// message is never sent as a name and the typed name stays to be mended; a name that passes is asked
+// after on the server and, when free, signed up,
 // stored under "NICKNAME", held in GameConfig::NICKNAME, and the panel hides and calls back. A taken
 // name shows the already-used art. A failed request (an I/O error or no answer in time) waits for
 // the check-network panel's OK, and the retry asks again from the duplicate check. Nothing of a
@@ -26,11 +29,12 @@ class NicknamePanel : public rt::Container, public rt::Owner {
   void fnDisplayPanel(rt::Handler<> callFn);
 
   const std::shared_ptr<rt::TextField>& fnNameField() const { return m_txtName; }
+  const std::shared_ptr<rt::TextField>& fnMessageField() const { return m_txtMessage; }
 
   static constexpr int m_nMaxCHars = 14;
   static constexpr double kPanelY = 300;
 
-  // The messages written into the input.
+  // The messages shown on the message line.
   static constexpr const char* LENGTH_MESSAGE_TW = "超過限制長度!";
   static constexpr const char* LENGTH_MESSAGE_EN = "exceeds limit!";
   static constexpr const char* CHARACTER_MESSAGE_TW = "有非法字元請重新輸入";
@@ -45,12 +49,23 @@ class NicknamePanel : public rt::Container, public rt::Owner {
   void fnRespTimeOut();
   void fnReconectServer(rt::Event& e);
   void fnShowUsed(bool bShow);
+  // Puts the message on the message line ("" clears it).
+  void fnShowMessage(const std::string& strMessage);
+  // The first check on the device that the name fails, as the message to show; "" when it passes.
+  static std::string fnRefusal(const std::string& name, bool bChinese);
+  // While the panel is open on the stage the input has the focus, and every press gives it back.
+  void fnHoldFocus();
+  void fnReleaseFocus();
+  void fnOnAddedToStage(rt::Event& e);
+  void fnOnRemovedFromStage(rt::Event& e);
+  void fnOnStagePress(rt::Event& e);
 
   static bool fnIsNameCharacter(char32_t c);
 
   std::shared_ptr<rt::Clip> m_mc;
   std::shared_ptr<rt::Container> m_mcUsed;
   std::shared_ptr<rt::TextField> m_txtName;
+  std::shared_ptr<rt::TextField> m_txtMessage;
   std::string m_strNickname;
   rt::Handler<> m_callFn;
 };

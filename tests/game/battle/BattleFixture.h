@@ -129,6 +129,13 @@ class BattleFixture : public PanelsFixture {
     auto yes = StageDriver::find(*panel, "btn_yes");
     return yes && driver.tap(*yes);
   }
+  // Asks for a hint on the first blank with fewer coins than its price: the get-coins panel opens.
+  std::shared_ptr<GainCoinPanel> openGainCoinPanel() {
+    if (blanks().empty() || !tapCell(*blanks().front()) || !tapHint()) return nullptr;
+    host.advance(300);
+    if (!tapHintYes()) return nullptr;
+    return shown<GainCoinPanel>();
+  }
   bool tapBack() {
     auto current = fnCurrent();
     if (!current) return false;

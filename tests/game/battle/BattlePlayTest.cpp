@@ -255,8 +255,12 @@ TEST_F(BattlePlayTest, AWrongFillingSwitchesTheFootBarOffForTheWrongClipAndTheBo
   ASSERT_TRUE(tapKey(wrong));
   EXPECT_EQ(played("wrong"), 1);
   host.advance(500);
-  EXPECT_FALSE(tapKey(1)) << "no key takes a tap while the wrong clip runs";
-  EXPECT_FALSE(tapHint());
+  // The bar takes the taps on it but none of its keys or buttons answers them.
+  const int buttons = played("button");
+  tapKey(1);
+  tapHint();
+  EXPECT_EQ(played("button"), buttons) << "no key takes a tap while the wrong clip runs";
+  EXPECT_EQ(shown<GameHintPanel>(), nullptr);
   EXPECT_EQ(last->m_nPlayerAns, wrong) << "the board keeps the digit";
   host.advance(700);  // 1 s in, 0.1 s out
   EXPECT_TRUE(blanks().back()->m_nPlayerAns == wrong);
@@ -279,8 +283,10 @@ TEST_F(BattlePlayTest, APassDuringTheWrongClipKeepsTheFootBarAndTheBoardOffForGo
   ASSERT_TRUE(tapHintYes()) << "the confirmation stays usable while the bar is off";
   host.advance(2000);  // the wrong clip's tweens have ended
   EXPECT_NE(shown<GamePassPanel>(), nullptr);
-  EXPECT_FALSE(tapKey(1)) << "nothing switches the bar on after a pass";
-  EXPECT_FALSE(tapHint());
+  const int buttons = played("button");
+  tapKey(1);
+  tapHint();
+  EXPECT_EQ(played("button"), buttons) << "nothing switches the bar on after a pass";
   EXPECT_FALSE(tapCell(*nodesOf<NumberCube>(*fnCurrent()).front()));
 }
 

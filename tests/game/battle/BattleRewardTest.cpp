@@ -29,11 +29,7 @@ TEST_P(BattleAwayTest, AVideoAcceptedOnTheStageScreenPaysByTheTimeAway) {
     host.advance(300);
     ASSERT_TRUE(tapNamedIn(*button.front(), "btn_yes"));
   } else {
-    ASSERT_TRUE(tapCell(*blanks().front()));
-    ASSERT_TRUE(tapHint());
-    host.advance(300);
-    ASSERT_TRUE(tapHintYes());  // too few coins: the get-coins panel
-    auto panel = shown<GainCoinPanel>();
+    auto panel = openGainCoinPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(tapNamedIn(*panel, "video_EN"));
   }
@@ -92,6 +88,51 @@ INSTANTIATE_TEST_SUITE_P(Sums, BattleRateTest,
 namespace {
 
 class BattleLeaveTest : public BattleFixture {};
+
+// Off a device both video offers of the stage screen say that no video is ready, in the same words:
+// the foot bar's free-coin button and the get-coins panel that a hint without the coins opens.
+TEST_F(BattleLeaveTest, OffADeviceBothVideoOffersSayNoVideoIsReady) {
+  for (const char* language : {"en", "zh-TW", "zh-CN"}) {
+    SCOPED_TRACE(language);
+    GameConfig::device_Language = language;
+    if (!app) fnStart();
+    if (!standIn()) {
+      ASSERT_TRUE(tapBack());
+    }
+    fnOpen(3, 11);
+    setCoins(10);
+    const auto texts = [&] { return driver.textsShown(); };
+    const auto before = texts();
+    auto button = nodesOf<BtnFreeCoin>(*fnCurrent());
+    ASSERT_EQ(button.size(), 1u);
+    ASSERT_TRUE(driver.tap(*button.front()));
+    host.advance(300);
+    auto barSays = texts();
+    ASSERT_GT(barSays.size(), before.size()) << "the free-coin button's notice opened";
+    ASSERT_TRUE(tapNamedIn(*button.front(), "btn_ok"));
+    host.advance(300);
+
+    auto panel = openGainCoinPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto panelOpen = texts();
+    ASSERT_TRUE(tapNamedIn(*panel, std::string("video_") + (std::string(language) == "en" ? "EN" : "TW")));
+    host.advance(300);
+    const auto panelSays = texts();
+    // What each offer added to the screen: the notice's words, the same in both.
+    const auto added = [](std::vector<std::string> after, const std::vector<std::string>& was) {
+      for (const auto& t : was) {
+        auto it = std::find(after.begin(), after.end(), t);
+        if (it != after.end()) after.erase(it);
+      }
+      return after;
+    };
+    EXPECT_FALSE(added(panelSays, panelOpen).empty());
+    EXPECT_EQ(added(panelSays, panelOpen), added(barSays, before));
+    EXPECT_TRUE(vungleClient->m_plays.empty());
+    EXPECT_EQ(shown<GainCoinPanel>(), panel) << "the panel stays open";
+    ASSERT_TRUE(tapNamedIn(*panel, "btn_close"));
+  }
+}
 
 TEST_F(BattleLeaveTest, ARewardStillPendingWhenTheStageIsLeftIsNeverPaid) {
   onDevice();

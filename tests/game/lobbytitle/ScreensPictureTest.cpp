@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,12 +35,23 @@ class ScreensPictureTest : public ScreensFixture {
   }
   // Page 2 of Hard's stages with the record at 33: stages 26 to 33 playable, the rest locked.
   void fnLobby(const std::string& language, int width, int height) {
-    GameConfig::stageRecord.m_nHard(33);
+    fnLobbyOf(language, width, height, 33, QuizJSON_Hard::value);
+  }
+  // A record stored below 1: page 1, stage 1 playable.
+  void fnLobbyRecordZero(const std::string& language, int width, int height) {
+    fnLobbyOf(language, width, height, 0, QuizJSON_Hard::value);
+  }
+  // A set without stages: page 1 of 1, empty.
+  void fnLobbyNoStages(const std::string& language, int width, int height) {
+    fnLobbyOf(language, width, height, 1, "[]");
+  }
+  void fnLobbyOf(const std::string& language, int width, int height, int record, std::string_view set) {
+    GameConfig::stageRecord.m_nHard(record);
     fnTitle(language, width, height);
     fnTapDesign(360, 800);
     ASSERT_NE(RecordingSection::s_current, nullptr);
     GameConfig::stage_mode = 3;
-    GameConfig::stage_QuizJSON = std::string(QuizJSON_Hard::value);
+    GameConfig::stage_QuizJSON = std::string(set);
     RecordingSection::s_current->fnRaise(KVRGameEvent::GAME_NEXT_SECTION_EVENT);
   }
   rt::Snapshot fnShot() {
@@ -52,7 +64,10 @@ class ScreensPictureTest : public ScreensFixture {
     void (ScreensPictureTest::*build)(const std::string&, int, int);
   };
   static std::vector<Screen> screens() {
-    return {{"Title", &ScreensPictureTest::fnTitle}, {"Lobby", &ScreensPictureTest::fnLobby}};
+    return {{"Title", &ScreensPictureTest::fnTitle},
+            {"Lobby", &ScreensPictureTest::fnLobby},
+            {"LobbyRecordZero", &ScreensPictureTest::fnLobbyRecordZero},
+            {"LobbyNoStages", &ScreensPictureTest::fnLobbyNoStages}};
   }
 };
 

@@ -135,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(Edges, LobbyPaging,
                            return std::to_string(info.param.count) + "_record_" + std::to_string(info.param.record);
                          });
 
+// A set without stages, or a stage record below 1 (a stored value gone wrong), still opens on page
+// 1 and offers only stages that exist, stage 1 the first to play.
+TEST_F(StageLobbyTest, NoStagesOrARecordBelowOneShowPageOneAndOnlyStagesThatExist) {
+  struct Case {
+    int count, record;
+    const char* indicator;
+  };
+  for (const Case c : {Case{0, 1, "01/01"}, Case{0, 0, "01/01"}, Case{300, 0, "01/12"}, Case{300, -30, "01/12"},
+                       Case{10, -400, "01/01"}}) {
+    SCOPED_TRACE(std::to_string(c.count) + " stages, record " + std::to_string(c.record));
+    SectionLobby* lobby = fnOpenLobby(c.count, c.record);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->m_nPageIndex, 1);
+    EXPECT_EQ(fnIndicator(), c.indicator);
+    const std::vector<int> stages = range(1, std::min(25, c.count));
+    EXPECT_EQ(fnCubes(), stages);
+    EXPECT_EQ(fnCubes(true), range(2, std::min(25, c.count)));
+    audio->clearPlays();
+    fnTapLeft();
+    if (c.count <= 25) fnTapRight();
+    EXPECT_EQ(lobby->m_nPageIndex, 1);
+    EXPECT_EQ(played("page"), 0);
+    if (c.count > 0) {
+      const auto cube = fnCubeCentre(0);
+      fnTapDesign(cube.first, cube.second);
+      EXPECT_EQ(RecordingSection::built().back(), "SECTION_BATTLE stage 1");
+    }
+    fnQuit();
+  }
+}
+
 TEST_F(StageLobbyTest, LastPageOfAnOddCountFillsItsRowsFromTheTop) {
   ASSERT_NE(fnOpenLobby(310, 310), nullptr);
   EXPECT_EQ(fnCubes(), range(301, 310));

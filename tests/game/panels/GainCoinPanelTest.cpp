@@ -6,6 +6,7 @@
 #include "PanelsFixture.h"
 #include "button/BtnMoreGame.h"
 #include "button/BtnQuestionMark.h"
+#include "runtime/display/Clip.h"
 #include "ui/GainCoinPanel.h"
 
 namespace {
@@ -26,13 +27,33 @@ TEST_F(GainCoinPanelTest, ShowsAtOnceAndItsCloseButtonHidesIt) {
   EXPECT_EQ(played("button"), 1);
 }
 
-TEST_F(GainCoinPanelTest, OffAPhoneTheVideoButtonDoesNothing) {
+// Off a phone no video can play: the button says so with the no-video notice, which its OK pops out
+// again; nothing is played, sent or paid, and the panel stays open.
+TEST_F(GainCoinPanelTest, OffAPhoneTheVideoButtonSaysNoVideoIsReady) {
   auto panel = fnPanel();
   panel->fnDisplayPanel();
+  auto notice = std::dynamic_pointer_cast<rt::Clip>(StageDriver::find(*panel, "btn_ok")->parent()->shared());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(StageDriver::isShown(*notice));
   ASSERT_TRUE(driver.tap("video_EN"));
+  host.advance(200);
+  EXPECT_TRUE(StageDriver::isShown(*notice));
+  EXPECT_EQ(notice->scaleX(), 1);
   EXPECT_TRUE(vungleClient->m_plays.empty());
   EXPECT_TRUE(analytics->m_hits.empty());
-  EXPECT_TRUE(audio->plays().empty());
+  EXPECT_TRUE(audio->plays().empty());  // the video button plays no sound
+  ASSERT_TRUE(driver.tap("btn_ok"));
+  EXPECT_EQ(played("button"), 1);
+  host.advance(200);
+  EXPECT_FALSE(StageDriver::isShown(*notice));
+  EXPECT_TRUE(panel->visible());
+
+  // Closing the panel with the notice up: the next opening shows the panel alone.
+  ASSERT_TRUE(driver.tap("video_EN"));
+  ASSERT_TRUE(driver.tap("btn_close"));
+  panel->fnDisplayPanel();
+  host.advance(200);
+  EXPECT_FALSE(StageDriver::isShown(*notice));
   forwardActivation([&] { panel->fnActiveApplication(); });
   const int start = coins();
   host.deactivate();

@@ -14,6 +14,7 @@
 #include "button/BtnQuestionMark.h"
 #include "db/QuizDB.h"
 #include "db/QuizJSON.h"
+#include "lib/LanguageLayer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
@@ -95,6 +96,10 @@ class PanelsPictureTest : public PanelsFixture {
          }},
         {"GainCoin", [](PanelsPictureTest& t) {
            t.add(std::make_shared<GainCoinPanel>(), 360 + t.offset, 0)->fnDisplayPanel();
+         }},
+        {"GainCoinNoVideo", [](PanelsPictureTest& t) {
+           t.add(std::make_shared<GainCoinPanel>(), 360 + t.offset, 0)->fnDisplayPanel();
+           t.driver.tap(std::string("video_") + (LanguageLayer::fnIsChinese() ? "TW" : "EN"));
          }},
         {"RatePanel", [](PanelsPictureTest& t) {
            LocalSaver::instance().save(EnumLocalSave::APP_RATE, false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TournamentScreenFixture.h"
+#include "runtime/input/KeyEvent.h"
 #include "ui/CheckNetworkPanel.h"
 #include "ui/NicknamePanel.h"
 
@@ -38,20 +39,27 @@ TEST_F(SignUpTest, FirstVisitSignsUpThenLoadsTheType) {
   EXPECT_EQ(server.count(Exchange::DuplicateCheck), 1);
 }
 
-// Each OK tests what stands in the input, a message left there by the one before included.
-TEST_F(SignUpTest, NamesRejectedOnTheDeviceGetTheirMessage) {
+// A name refused on the device gets its message on the line below the input, never in it: the
+// typed name stays to be mended, and OK again refuses it again. A text equal to one of the panel's
+// messages is refused too, though one of them is made of name characters only.
+TEST_F(SignUpTest, NamesRejectedOnTheDeviceGetTheirMessageBesideTheInput) {
   struct Case {
     const char* language;
     std::string typed;
-    std::vector<std::string> afterEachOk;  // the input after OK 1, 2, ...; "sent" when it went out
+    std::string message;
   };
   const std::vector<Case> cases = {
-      {EnumLang::EN, "Ann Lee", {"invalid character!", "exceeds limit!", "invalid character!"}},
-      {EnumLang::EN, "ann-1", {"invalid character!"}},
-      {EnumLang::EN, "\xEF\xBC\x91" "23", {"invalid character!"}},  // a full-width digit
-      {EnumLang::TW, "a b", {"有非法字元請重新輸入", "sent"}},
-      {EnumLang::CH, "x!", {"有非法字元請重新輸入"}},
-      {EnumLang::EN, "", {""}},
+      {EnumLang::EN, "Ann Lee", "invalid character!"},
+      {EnumLang::EN, "ann-1", "invalid character!"},
+      {EnumLang::EN, "\xEF\xBC\x91" "23", "invalid character!"},  // a full-width digit
+      {EnumLang::TW, "a b", "有非法字元請重新輸入"},
+      {EnumLang::CH, "x!", "有非法字元請重新輸入"},
+      {EnumLang::TW, "ab-c", "有非法字元請重新輸入"},
+      {EnumLang::TW, "有非法字元請重新輸入", "有非法字元請重新輸入"},
+      {EnumLang::EN, "有非法字元請重新輸入", "invalid character!"},
+      {EnumLang::TW, "超過限制長度!", "有非法字元請重新輸入"},
+      {EnumLang::EN, "exceeds limit!", "invalid character!"},
+      {EnumLang::EN, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed + " in " + c.language);
@@ -60,21 +68,55 @@ TEST_F(SignUpTest, NamesRejectedOnTheDeviceGetTheirMessage) {
     fnOpen();
     fnTypeName(c.typed);
     const int sentBefore = server.count(Exchange::DuplicateCheck);
-    for (const auto& expected : c.afterEachOk) {
+    for (int ok = 0; ok < 2; ++ok) {
       ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
-      if (expected == "sent") {
-        ASSERT_TRUE(fnReceived(Exchange::DuplicateCheck, sentBefore + 1));
-        EXPECT_EQ(server.bodies(Exchange::DuplicateCheck).back()["name"], "有非法字元請重新輸入");
-      } else {
-        EXPECT_EQ(fnNameText(), expected);
-      }
+      EXPECT_EQ(fnNameText(), c.typed) << "the input keeps what was typed";
+      EXPECT_EQ(fnFind<NicknamePanel>()->fnMessageField()->text(), c.message);
     }
     fnSettle();
-    if (c.afterEachOk.back() != "sent") {
-      EXPECT_EQ(server.count(Exchange::DuplicateCheck), sentBefore);
-    }
+    EXPECT_EQ(server.count(Exchange::DuplicateCheck), sentBefore) << "nothing was sent";
+    EXPECT_TRUE(fnShown<NicknamePanel>());
     fnLeave();
   }
+}
+
+// The message goes with the next OK; a good name then goes out.
+TEST_F(SignUpTest, TheNextOkClearsTheMessageAndSendsAGoodName) {
+  GameConfig::device_Language = EnumLang::TW;
+  fnOpen();
+  fnTypeName("ab-c");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  auto message = fnFind<NicknamePanel>()->fnMessageField();
+  EXPECT_EQ(message->text(), "有非法字元請重新輸入");
+  EXPECT_TRUE(StageDriver::isShown(*message));
+  fnTypeName("abc");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  EXPECT_EQ(message->text(), "");
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_EQ(GameConfig::NICKNAME, "abc");
+  ASSERT_EQ(server.bodies(Exchange::DuplicateCheck).size(), 1U);
+}
+
+// The input has the keyboard focus from the moment the panel is on show, and keeps it through every
+// press while the panel is open, so Backspace erases (and never reaches the app as the back key).
+TEST_F(SignUpTest, TheInputKeepsTheKeyboardFocusWhileThePanelIsOpen) {
+  fnOpen();
+  auto field = fnFind<NicknamePanel>()->fnNameField();
+  EXPECT_EQ(host.stage().focus(), field);
+  host.typeText("ab-c");
+  EXPECT_EQ(fnNameText(), "ab-c");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  EXPECT_EQ(host.stage().focus(), field) << "after OK";
+  host.tap(20, 1200);  // the panel's backdrop
+  host.tap(700, 700);
+  EXPECT_EQ(host.stage().focus(), field) << "after presses beside the panel";
+  host.pressKey(rt::KeyEvent::kBackspace);
+  host.pressKey(rt::KeyEvent::kBackspace);
+  EXPECT_EQ(fnNameText(), "ab");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_EQ(GameConfig::NICKNAME, "ab");
+  EXPECT_EQ(host.stage().focus(), nullptr) << "the panel lets the focus go when it closes";
 }
 
 TEST_F(SignUpTest, FourteenCharactersPassAndTypingStopsThere) {

@@ -133,7 +133,10 @@ TEST_F(TournamentRunTest, AWrongFillingShowsTheNoticeAndTheBarTakesTapsAgainAfte
   const auto cells = blanks();
   ASSERT_FALSE(cells.empty());
   ASSERT_TRUE(driver.tap(*cells.back()));
-  EXPECT_FALSE(tapKey(solution(*cells.back()))) << "the bar takes no taps during the notice";
+  const int buttons = played("button");
+  tapKey(solution(*cells.back()));
+  EXPECT_EQ(played("button"), buttons) << "no key of the bar answers during the notice";
+  EXPECT_EQ(shown<TournamentGamePassPanel>(), nullptr);
   host.advance(1200);
   ASSERT_TRUE(driver.tap(*cells.back()));
   ASSERT_TRUE(tapKey(solution(*cells.back())));
