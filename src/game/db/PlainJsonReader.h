@@ -92,52 +92,52 @@ class PlainJsonReader {
 
   template <class Handler>
   Outcome array(Handler& handler, int depth) {
-    if (depth > kMaxDepth) return Outcome::Unsure;
-    ++m_p;
-    if (!handler.start_array(static_cast<std::size_t>(-1))) return Outcome::Refused;
-    skipBlanks();
-    if (m_p != m_end && *m_p == ']') {
-      ++m_p;
-      return given(handler.end_array());
-    }
-    for (;;) {
-      // Numbers, most of what the arrays hold, are read here rather than through another call of
-      // value(), which the compiler cannot fold in.
-      skipBlanks();
-      const bool digit = m_p != m_end && ((*m_p >= '0' && *m_p <= '9') || *m_p == '-');
-      if (const Outcome o = digit ? number(handler) : value(handler, depth); o != Outcome::Read) return o;
-      skipBlanks();
-      if (m_p == m_end) return Outcome::Unsure;
-      if (*m_p == ']') {
-        ++m_p;
-        return given(handler.end_array());
-      }
-      if (*m_p++ != ',') return Outcome::Unsure;
-    }
+    return container(
+        depth, [&] { return handler.start_array(static_cast<std::size_t>(-1)); }, ']',
+        [&] {
+          // Numbers, most of what the arrays hold, are read here rather than through another call
+          // of value(), which the compiler cannot fold in.
+          skipBlanks();
+          const bool digit = m_p != m_end && ((*m_p >= '0' && *m_p <= '9') || *m_p == '-');
+          return digit ? number(handler) : value(handler, depth);
+        },
+        [&] { return handler.end_array(); });
   }
 
   template <class Handler>
   Outcome object(Handler& handler, int depth) {
+    return container(
+        depth, [&] { return handler.start_object(static_cast<std::size_t>(-1)); }, '}',
+        [&] {
+          skipBlanks();
+          if (m_p == m_end || *m_p != '"' || !string()) return Outcome::Unsure;
+          skipBlanks();
+          if (m_p == m_end || *m_p++ != ':') return Outcome::Unsure;
+          if (!handler.key(m_strText)) return Outcome::Refused;
+          return value(handler, depth);
+        },
+        [&] { return handler.end_object(); });
+  }
+
+  // Reads an array or object at m_p: reports its start by `start`, reads its members up to `close`,
+  // each by `member`, separated by commas, then reports its end by `end`.
+  template <class Start, class Member, class End>
+  Outcome container(int depth, Start start, char close, Member member, End end) {
     if (depth > kMaxDepth) return Outcome::Unsure;
     ++m_p;
-    if (!handler.start_object(static_cast<std::size_t>(-1))) return Outcome::Refused;
+    if (!start()) return Outcome::Refused;
     skipBlanks();
-    if (m_p != m_end && *m_p == '}') {
+    if (m_p != m_end && *m_p == close) {
       ++m_p;
-      return given(handler.end_object());
+      return given(end());
     }
     for (;;) {
-      skipBlanks();
-      if (m_p == m_end || *m_p != '"' || !string()) return Outcome::Unsure;
-      skipBlanks();
-      if (m_p == m_end || *m_p++ != ':') return Outcome::Unsure;
-      if (!handler.key(m_strText)) return Outcome::Refused;
-      if (const Outcome o = value(handler, depth); o != Outcome::Read) return o;
+      if (const Outcome o = member(); o != Outcome::Read) return o;
       skipBlanks();
       if (m_p == m_end) return Outcome::Unsure;
-      if (*m_p == '}') {
+      if (*m_p == close) {
         ++m_p;
-        return given(handler.end_object());
+        return given(end());
       }
       if (*m_p++ != ',') return Outcome::Unsure;
     }
