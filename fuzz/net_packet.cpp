@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt::setTraceSink([](std::string_view) {});
   const std::string text(reinterpret_cast<const char*>(data), size);
   const NetPacket packet(text);
-  const NetEvent event(NetEvent::STATE_COMPLETE, 1, text);
+  // The event takes its result from the body when setData() assigns it, not when it is built.
+  NetEvent event(NetEvent::STATE_COMPLETE, 1);
+  event.setData(text);
   if (event.result != packet.result || event.data() != text) __builtin_trap();
   return 0;
 }

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <utility>
 
+#include <sys/socket.h>
+
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -80,6 +82,13 @@ StandInServer::StandInServer(Security security, int port)
   server_->Post(".*", handle);
   // One request a connection: nothing lingers on a kept-alive connection when the server stops.
   server_->set_keep_alive_max_count(1);
+  // The library's default adds SO_REUSEPORT, with which a second server binds a port that another
+  // one listens on and the two split the requests. SO_REUSEADDR alone still lets a port be bound
+  // again right after a server on it stopped, but refuses one that is taken.
+  server_->set_socket_options([](int sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   // Bound and listening before the constructor returns, so no request can come too early.
   port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) return;  // every request to it is refused

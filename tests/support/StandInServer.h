@@ -28,7 +28,8 @@ class StandInServer {
   StandInServer(const StandInServer&) = delete;
   StandInServer& operator=(const StandInServer&) = delete;
 
-  // 0 or below when the port could not be bound (every request to it is then refused).
+  // 0 or below when the port could not be bound, among others when another server holds it (every
+  // request to it is then refused).
   int port() const { return port_; }
   // "http://127.0.0.1:<port>" ("https" with TLS), and that followed by the path.
   std::string base() const;

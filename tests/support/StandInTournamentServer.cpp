@@ -98,7 +98,8 @@ StandInTournamentServer::StandInTournamentServer(int port, int periodSeconds)
       {Exchange::Result, {"POST", "/tourment/"}},
   };
   for (const auto& [exchange, route] : routes) {
-    server_.script(route.first, route.second, [this, exchange](const StandInRequest& request) {
+    // Captured by copy into a name of its own: clang before 16 cannot capture a structured binding.
+    server_.script(route.first, route.second, [this, exchange = exchange](const StandInRequest& request) {
       std::lock_guard lock(mutex_);
       ++counts_[exchange];
       if (request.method == "POST") bodies_[exchange].push_back(bodyOf(request).value_or(Json(request.body)));

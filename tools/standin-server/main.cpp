@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
 
   StandInTournamentServer server(port, period);
   if (server.port() <= 0) {
-    std::fprintf(stderr, "standin-server: cannot listen on 127.0.0.1:%d\n", port);
+    std::fprintf(stderr,
+                 "standin-server: cannot listen on 127.0.0.1:%d: the port is taken (another server, perhaps another "
+                 "stand-in, holds it) or not allowed; stop that one or choose another with --port\n",
+                 port);
     return 1;
   }
   for (const char* word : {"bronze", "sliver", "gold"}) server.seedPlayers(word, players);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "db/NumericText.h"
+#include "db/PlainJsonReader.h"
 #include "lib/EquationTable.h"
 
 namespace {
@@ -35,6 +36,13 @@ const EquationTable* boardOf(std::uint32_t mode) {
 }  // namespace
 
 std::optional<QuizTextReader::List> QuizTextReader::fnRead(std::string_view text, std::string& why) {
+  {
+    // The quiz sets are written in the plain form, which the plain reader reads several times
+    // faster than the JSON library; it yields the same records, or leaves the text to the library.
+    QuizTextReader plain;
+    if (PlainJsonReader::fnRead(text, plain) == PlainJsonReader::Outcome::Read) return std::move(plain.m_list);
+  }
+  // Every other form, and every text refused, goes through the library, which also says why.
   QuizTextReader reader;
   // A pointer range reads about twice as fast as a string through the JSON reader.
   if (!nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader)) {

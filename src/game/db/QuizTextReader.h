@@ -1,6 +1,7 @@
 #pragma once
-// Reads a quiz-set text into puzzle records in one pass of the JSON reader, checking every entry
-// against its mode's board as it goes.
+// Reads a quiz-set text into puzzle records in one pass of a JSON reader (the plain reader for the
+// plain form of the committed sets, else the JSON library), checking every entry against its mode's
+// board as it goes.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

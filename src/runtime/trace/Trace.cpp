@@ -1,5 +1,7 @@
 #include "runtime/trace/Trace.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace rt {
@@ -8,6 +10,11 @@ std::function<void(std::string_view)>& sink() {
   static std::function<void(std::string_view)> s;
   return s;
 }
+
+bool consoleAsked() {
+  const char* v = std::getenv(kTraceEnv);
+  return v && *v && std::strcmp(v, "0") != 0;
+}
 }  // namespace
 
 void trace(std::string_view line) {
@@ -15,7 +22,7 @@ void trace(std::string_view line) {
     s(line);
     return;
   }
-  std::cerr << line << '\n';
+  if (kDebugFlavour || consoleAsked()) std::cerr << line << '\n';
 }
 
 void setTraceSink(std::function<void(std::string_view)> s) { sink() = std::move(s); }
