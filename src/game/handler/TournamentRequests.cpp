@@ -73,7 +73,7 @@ void TournamentRequests::fnSendReward(const std::string& tournamentId,
                   rt::Url::encodeSegment(GameConfig::UUID) + "/" + rt::Url::encodeSegment(tournamentId), onFailure, {},
                   onFailure, {&requests(), "reward", [onReply](const std::string& body) {
                     const auto reply = success(body);
-                    onReply(reply ? std::optional(TournamentReward::fnFromReply(*reply)) : std::nullopt);
+                    onReply(reply ? TournamentReward::fnFromReply(*reply) : std::nullopt);
                   }});
 }
 

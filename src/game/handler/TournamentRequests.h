@@ -31,7 +31,7 @@ class TournamentRequests {
   // POST "/users/signup/" {id, name, social_type 0}; onReply(true) for code 200 with status 0.
   static void fnSendSignUp(const std::string& name, rt::Handler<bool> onReply, FailureCallback onFailure);
   // GET "/tourment/reward/" + member id + "/" + tournament id (both percent-encoded); onReply gets
-  // the reward of a code-200 reply, none for any other.
+  // the reward of a code-200 reply, none for any other and for a reward out of range.
   static void fnSendReward(const std::string& tournamentId, rt::Handler<std::optional<TournamentReward>> onReply,
                            FailureCallback onFailure);
 

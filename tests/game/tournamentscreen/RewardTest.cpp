@@ -79,6 +79,35 @@ TEST_F(RewardTest, AdvanceBonusAndRewardArePaidOnTheNextVisitOnce) {
   EXPECT_EQ(server.count(Exchange::Reward), 2);
 }
 
+// A code-200 reward whose bonus or score is negative or out of range is a bad reply: it shows and
+// pays nothing, and the load goes on as after another code.
+TEST_F(RewardTest, ARewardOutOfRangeIsRefused) {
+  fnSignedUp();
+  fnSetCoins(300);
+  LocalSaver::instance().save(EnumLocalSave::REWARD_BRONZE_DATE, server.tournamentId("bronze"));
+  for (const nlohmann::json& values :
+       {nlohmann::json{{"rank", 1}, {"bonus", -100000}, {"score", 40}}, nlohmann::json{{"rank", 1}, {"bonus", 500}, {"score", -3}},
+        nlohmann::json{{"rank", 1}, {"bonus", 4000000000LL}, {"score", 40}}}) {
+    SCOPED_TRACE(values.dump());
+    nlohmann::json reply = values;
+    reply["code"] = 200;
+    server.setFault(Exchange::Reward, StandInFault{.set = reply, .times = 1});
+    const int score = GameConfig::tournamentScoreRecord.m_nScoreAmount();
+    fnOpen();
+    ASSERT_TRUE(fnWaitLoaded());
+    EXPECT_FALSE(fnPartShown<TournamentRewardPanel>("txt_rank"));
+    EXPECT_EQ(fnCoins(), 300);
+    EXPECT_EQ(GameConfig::tournamentScoreRecord.m_nScoreAmount(), score);
+    fnLeave();
+  }
+  // The same reply with amounts in range pays.
+  server.setFault(Exchange::Reward, StandInFault{.set = {{"code", 200}, {"rank", 3}, {"bonus", 500}, {"score", 40}}, .times = 1});
+  fnOpen();
+  ASSERT_TRUE(fnPump([&] { return fnPartShown<TournamentRewardPanel>("txt_rank"); }));
+  EXPECT_EQ(fnText<TournamentRewardPanel>("txt_coin"), "500");
+  EXPECT_EQ(fnCoins(), 800);
+}
+
 TEST_F(RewardTest, ATypeNeverJoinedSendsNoRewardRequest) {
   fnSignedUp();
   fnOpen();
