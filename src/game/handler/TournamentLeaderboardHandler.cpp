@@ -4,6 +4,7 @@
 
 #include "Enum/EnumURL.h"
 #include "GameConfig.h"
+#include "handler/TournamentPendingResults.h"
 #include "lib/ServerReply.h"
 #include "module/TournamentLeaderboardTime.h"
 #include "runtime/net/Url.h"
@@ -30,6 +31,7 @@ std::string TournamentLeaderboardHandler::fnParams(const std::string& typeWord) 
 bool TournamentLeaderboardHandler::fnFile(int nMode, const nlohmann::json& reply) {
   auto data = TournamentLeaderboardData::fnFromReply(reply);
   if (!data) return false;
+  TournamentPendingResults::fnDropEnded(nMode, data->id);
   m_hashLeaderBoardData.put(nMode, std::move(data));
   // A reply without a readable `left` leaves the period's count as it was rather than ending it.
   if (const auto left = ServerReply::fnInt(ServerReply::fnField(reply, "left"))) {

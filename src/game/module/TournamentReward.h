@@ -10,7 +10,8 @@ struct TournamentReward {
   int bonus = 0;  // coins
   int score = 0;  // points
 
-  // The most coins or points one reward may grant; more is no reward of this game's tables.
+  // The most coins or points one reward (or a result's advance bonus) may grant; more is no reward
+  // of this game's tables.
   static constexpr int MAX_GRANT = 1000000;
 
   // The reward of a code-200 reply; none when its bonus or score is negative, above MAX_GRANT or

@@ -9,6 +9,7 @@
 #include "event/QXEvent.h"
 #include "handler/KVRSoundHandler.h"
 #include "handler/TournamentLeaderboardHandler.h"
+#include "handler/TournamentPendingResults.h"
 #include "handler/TournamentRequests.h"
 #include "handler/TournamentSettingHandler.h"
 #include "handler/TournamentStageHandler.h"
@@ -62,6 +63,7 @@ SectionTournament::SectionTournament()
   m_mcLoading->setVisible(false);
   m_mcLoadingMask->setVisible(false);
   m_coProgressivePanel->fnCheckReward();
+  TournamentPendingResults::fnResendOpen();
   fnCheckNickName();
 }
 
