@@ -1,7 +1,6 @@
 #include "handler/TournamentPendingResults.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <nlohmann/json.hpp>
 
@@ -39,10 +38,6 @@ std::vector<Result>& underWay() {
 void fnEnded(const Result& result) {
   auto& posted = underWay();
   if (const auto it = std::find(posted.begin(), posted.end(), result); it != posted.end()) posted.erase(it);
-}
-
-std::int64_t nowUtcSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 // A stored entry as a result; none when a field is missing or of another form.
@@ -87,8 +82,7 @@ void TournamentPendingResults::fnKeep(const std::vector<Result>& kept) {
 bool TournamentPendingResults::fnReport(int time, rt::Handler<> onArrived) {
   const auto board = TournamentLeaderboardHandler::m_hashLeaderBoardData.getValue(GameConfig::stage_mode);
   if (!board) return false;
-  const Result result{GameConfig::stage_mode, board->id, time,
-                      nowUtcSeconds() + std::max(0, TournamentLeaderboardTime::left)};
+  const Result result{GameConfig::stage_mode, board->id, time, TournamentLeaderboardTime::fnPeriodEnd()};
   auto kept = fnKept();
   kept.push_back(result);
   fnKeep(kept);
@@ -97,7 +91,7 @@ bool TournamentPendingResults::fnReport(int time, rt::Handler<> onArrived) {
 }
 
 void TournamentPendingResults::fnResendOpen() {
-  const std::int64_t now = nowUtcSeconds();
+  const std::int64_t now = TournamentLeaderboardTime::fnNowUtc();
   auto kept = fnKept();
   const auto over = std::remove_if(kept.begin(), kept.end(), [now](const Result& r) { return r.periodEnd <= now; });
   if (over != kept.end()) {

@@ -1,6 +1,7 @@
 // What earlier runs earned, paid on the next visits: the advance bonus of the results (added up),
 // and the reward of the ended tournament joined; each paid once.
 #include <chrono>
+#include <set>
 #include <string>
 
 #include "TournamentScreenFixture.h"
@@ -133,9 +134,9 @@ TEST_F(RewardTest, ResultsLeftUnansweredAreSentAgainWhileTheirPeriodIsOpen) {
   ASSERT_TRUE(fnSettle());
   const auto sent = server.bodies(Exchange::Result);
   ASSERT_EQ(sent.size(), 2u) << "the silver result's period is over: dropped unsent";
-  EXPECT_EQ(sent[0]["tourment_id"], running);
-  EXPECT_EQ(sent[0]["time"], 88);
-  EXPECT_EQ(sent[1]["tourment_id"], "3001");
+  std::set<std::pair<std::string, int>> posted;  // the two posts arrive in either order
+  for (const auto& body : sent) posted.emplace(body["tourment_id"].get<std::string>(), body["time"].get<int>());
+  EXPECT_EQ(posted, (std::set<std::pair<std::string, int>>{{running, 88}, {"3001", 70}}));
   auto kept = TournamentPendingResults::fnKept();
   ASSERT_EQ(kept.size(), 1u) << "bronze taken; gold refused and kept";
   EXPECT_EQ(kept[0].nMode, 103);
