@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TStageFixture.h"
+#include "db/QuizJSON.h"
 #include "item/ItemTime.h"
 #include "item/TournamentWave.h"
 #include "lib/MinutesSeconds.h"
@@ -139,6 +140,23 @@ TEST_F(TournamentRunTest, AWrongFillingShowsTheNoticeAndTheBarTakesTapsAgainAfte
   ASSERT_TRUE(tapKey(solution(*cells.back())));
   host.advance(500);
   EXPECT_NE(shown<TournamentGamePassPanel>(), nullptr);
+}
+
+// A configuration that reveals every cell and asks for more Hell stages than the set holds: the
+// paid run still draws only the stages that exist, and each of its boards keeps a blank to fill.
+TEST_F(TournamentRunTest, AConfigurationBeyondTheSetsStillGivesARunThatCanBeFinished) {
+  server.setConfig("bronze", {.stage = "0,0,0,0,0,100000", .answerAmount = "99,99,99,99,99,99"});
+  fnStart();
+  fnLoad();
+  fnGo();
+  EXPECT_EQ(static_cast<int>(TournamentStageHandler::m_arStage().size()), QuizJSON_Hell::fnGetTotalStage());
+  EXPECT_EQ(first<TournamentWave>()->m_nTotal(), QuizJSON_Hell::fnGetTotalStage());
+  ASSERT_EQ(blanks().size(), 1u);
+  solve();
+  host.advance(1000);
+  EXPECT_NE(shown<TournamentGamePassPanel>(), nullptr);
+  ASSERT_TRUE(received(Exchange::BattleLog, 1));
+  EXPECT_EQ(server.bodies(Exchange::BattleLog)[0]["answer_amount"], 99) << "the battle log reports the configured count";
 }
 
 // A result the server has not taken stays in the store with its type and tournament id, and the
