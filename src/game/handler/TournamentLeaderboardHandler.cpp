@@ -29,15 +29,14 @@ std::string TournamentLeaderboardHandler::fnParams(const std::string& typeWord) 
 }
 
 bool TournamentLeaderboardHandler::fnFile(int nMode, const nlohmann::json& reply) {
-  auto parsed = TournamentLeaderboardData::fnFromReply(reply);
-  if (!parsed) return false;
+  auto data = TournamentLeaderboardData::fnFromReply(reply);
+  if (!data) return false;
   // A reply without a readable `left` leaves the period's count as it was rather than ending it.
   if (const auto left = ServerReply::fnInt(ServerReply::fnField(reply, "left"))) {
     TournamentLeaderboardTime::left = *left;
   } else {
     rt::trace("tournament leaderboard reply has no seconds left: the period count stays");
   }
-  auto data = std::make_shared<TournamentLeaderboardData>(*parsed);
   data->periodEnd = TournamentLeaderboardTime::fnPeriodEnd();
   TournamentPendingResults::fnDropEnded(nMode, data->id);
   m_hashLeaderBoardData.put(nMode, std::move(data));

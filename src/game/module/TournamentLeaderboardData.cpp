@@ -3,7 +3,7 @@
 #include "lib/ServerReply.h"
 #include "module/TournamentLeaderboardTime.h"
 
-std::shared_ptr<const TournamentLeaderboardData> TournamentLeaderboardData::fnFromReply(const nlohmann::json& reply) {
+std::shared_ptr<TournamentLeaderboardData> TournamentLeaderboardData::fnFromReply(const nlohmann::json& reply) {
   const nlohmann::json* rows = ServerReply::fnField(reply, "rows");
   if (!rows || !rows->is_array()) return nullptr;
   auto data = std::make_shared<TournamentLeaderboardData>();

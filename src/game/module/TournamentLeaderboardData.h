@@ -23,5 +23,5 @@ class TournamentLeaderboardData {
   bool fnPeriodOver() const;
 
   // The record of a code-200 leaderboard reply; null when the reply lacks `rows` as a list.
-  static std::shared_ptr<const TournamentLeaderboardData> fnFromReply(const nlohmann::json& reply);
+  static std::shared_ptr<TournamentLeaderboardData> fnFromReply(const nlohmann::json& reply);
 };
