@@ -13,7 +13,6 @@ int GameConfig::stage_mode = 0;
 std::string GameConfig::stage_QuizJSON;
 std::shared_ptr<const Quiz> GameConfig::stage_quiz;
 std::string GameConfig::NICKNAME;
-int GameConfig::tournament_progressive_coin = 0;
 StageRecord GameConfig::stageRecord;
 CoinRecord GameConfig::coinRecord;
 TournamentScoreRecord GameConfig::tournamentScoreRecord;

@@ -36,8 +36,6 @@ class GameConfig {
   static std::shared_ptr<const Quiz> stage_quiz;
   // The tournament nickname, held in memory only.
   static std::string NICKNAME;
-  // The advance bonus of the last tournament run, until the bonus panel credits it.
-  static int tournament_progressive_coin;
   // The player records; making them reads nothing (each reads its key when first asked).
   static StageRecord stageRecord;
   static CoinRecord coinRecord;

@@ -73,6 +73,7 @@ void textToNumbers(Json& value) {
 
 std::string StandInFault::body(Json reply) const {
   if (notJson) return "<html><body>502 Bad Gateway</body></html>";
+  for (const auto& [key, value] : set.items()) reply[key] = value;
   if (code) reply["code"] = *code;
   if (reply.contains("code")) {
     Json code = reply["code"];

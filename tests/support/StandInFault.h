@@ -19,6 +19,7 @@ struct StandInFault {
   bool notJson = false;           // a body that is no JSON at all
   std::vector<std::string> missing;  // dotted paths ("configs.stage", "rows.0.time") left out
   std::vector<std::string> nulls;    // dotted paths sent as null
+  nlohmann::json set = nlohmann::json::object();  // top-level members sent with these values instead
   int times = -1;                 // how many replies it spoils before it ends; -1 for every one
 
   // The body as the fault turns the server's reply.

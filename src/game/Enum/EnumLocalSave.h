@@ -50,4 +50,10 @@ class EnumLocalSave {
   static constexpr const char* REWARD_BRONZE_DATE = "REWARD_BRONZE_DATE";
   static constexpr const char* REWARD_SILVER_DATE = "REWARD_SILVER_DATE";
   static constexpr const char* REWARD_GOLD_DATE = "REWARD_GOLD_DATE";
+
+  // The advance bonus granted by results and not yet paid (a whole number, 0 when none).
+  static constexpr const char* TOURNAMENT_PROGRESSIVE_COIN = "TOURNAMENT_PROGRESSIVE_COIN";
+  // The results of runs that the server has not yet answered with code 200 (a JSON text: a list of
+  // {type, tourment_id, time, period_end}, period_end in UTC seconds).
+  static constexpr const char* TOURNAMENT_PENDING_RESULTS = "TOURNAMENT_PENDING_RESULTS";
 };

@@ -29,8 +29,13 @@ void TournamentCacheHandler::fnSend() {
 void TournamentCacheHandler::fnReply(int nMode, const std::string& body) {
   const auto reply = ServerReply::fnParse(body);
   if (!reply) {
-    rt::tracef(fnName(), " reply is no JSON object: nothing filed");
-  } else if (!ServerReply::fnIsSuccess(*reply)) {
+    // An HTML page, a redirect or a cut body comes from something between the game and its server:
+    // it waits for the player's OK as a failed connection does.
+    rt::tracef(fnName(), " reply is no JSON object: the request waits for a retry");
+    fnTimeOut();
+    return;
+  }
+  if (!ServerReply::fnIsSuccess(*reply)) {
     rt::tracef(fnName(), " reply code is not 200: nothing filed");
   } else if (!fnFile(nMode, *reply)) {
     rt::tracef(fnName(), " reply lacks a field the record needs: nothing filed");

@@ -2,7 +2,8 @@
 // Base of the two handlers that fetch one tournament type's data from the game server into a cache
 // keyed by type. It keeps one callback slot (the routine of the latest request) and the type of the
 // latest request. Each reply is filed under the type of its own request and then runs the routine in
-// the slot, whatever its code; a failed request waits for the player's OK (TournamentReconnect) and
+// the slot, whatever its code. A failed request, or one answered by a body that is no JSON object
+// (an HTML page, a redirect), waits for the player's OK (TournamentReconnect) and
 // its retry asks again for the latest type. A routine whose owner is gone is not run, but the reply
 // still fills its cache.
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "Enum/EnumURL.h"
 #include "GameConfig.h"
+#include "handler/TournamentPendingResults.h"
 #include "lib/ServerReply.h"
 #include "module/TournamentLeaderboardTime.h"
 #include "runtime/net/Url.h"
@@ -30,12 +31,14 @@ std::string TournamentLeaderboardHandler::fnParams(const std::string& typeWord) 
 bool TournamentLeaderboardHandler::fnFile(int nMode, const nlohmann::json& reply) {
   auto data = TournamentLeaderboardData::fnFromReply(reply);
   if (!data) return false;
-  m_hashLeaderBoardData.put(nMode, std::move(data));
   // A reply without a readable `left` leaves the period's count as it was rather than ending it.
   if (const auto left = ServerReply::fnInt(ServerReply::fnField(reply, "left"))) {
     TournamentLeaderboardTime::left = *left;
   } else {
     rt::trace("tournament leaderboard reply has no seconds left: the period count stays");
   }
+  data->periodEnd = TournamentLeaderboardTime::fnPeriodEnd();
+  TournamentPendingResults::fnDropEnded(nMode, data->id);
+  m_hashLeaderBoardData.put(nMode, std::move(data));
   return true;
 }

@@ -1,7 +1,5 @@
 #include "handler/TournamentRequests.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "Enum/EnumURL.h"
@@ -73,7 +71,7 @@ void TournamentRequests::fnSendReward(const std::string& tournamentId,
                   rt::Url::encodeSegment(GameConfig::UUID) + "/" + rt::Url::encodeSegment(tournamentId), onFailure, {},
                   onFailure, {&requests(), "reward", [onReply](const std::string& body) {
                     const auto reply = success(body);
-                    onReply(reply ? std::optional(TournamentReward::fnFromReply(*reply)) : std::nullopt);
+                    onReply(reply ? TournamentReward::fnFromReply(*reply) : std::nullopt);
                   }});
 }
 
@@ -90,22 +88,4 @@ void TournamentRequests::fnUploadBattleLog(int playMode, int playTime, int answe
                                                               {"play_mode", playMode},
                                                               {"play_time", playTime},
                                                               {"answer_amount", answerAmount}});
-}
-
-bool TournamentRequests::fnUploadGameResult(int time) {
-  const auto id = selectedTournamentId();
-  if (!id) return false;
-  HttpHelper::post(EnumURL::URL_TOURNAMENT_UPLOAD_RESULT(),
-                   Json{{"member_id", GameConfig::UUID}, {"tourment_id", *id}, {"time", time}}, {}, {}, {},
-                   {&requests(), "result", [](const std::string& body) {
-                      const auto reply = success(body);
-                      if (!reply) return;
-                      const int bonus = ServerReply::fnInt(ServerReply::fnField(*reply, "advance_bonus")).value_or(0);
-                      rt::tracef("data.advance_bonus :", bonus);
-                      // Held bonuses add up; a sum beyond an int stays at its limit.
-                      const long long sum = static_cast<long long>(GameConfig::tournament_progressive_coin) + bonus;
-                      GameConfig::tournament_progressive_coin =
-                          static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-                    }});
-  return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The tournament's requests that screens and panels send themselves, and what their replies mean:
-// the nickname panel's duplicate check and sign-up, the reward panel's reward request, and the three
-// reports of a run (play, battle log, result). The member id is read from GameConfig when a request
-// goes out. Every reply is judged by its body's "code" (200, as a number or its text); a body that
+// the nickname panel's duplicate check and sign-up, the reward panel's reward request, and two
+// reports of a run, play and battle log (the result goes through TournamentPendingResults). The
+// member id is read from GameConfig when a request goes out. Every reply is judged by its body's "code" (200, as a number or its text); a body that
 // is no JSON object, or a code-200 reply without the value the sender needs, counts as another code.
 // The callbacks are rt::Handlers: none reaches an owner that is gone.
 #include <optional>
@@ -31,21 +31,16 @@ class TournamentRequests {
   // POST "/users/signup/" {id, name, social_type 0}; onReply(true) for code 200 with status 0.
   static void fnSendSignUp(const std::string& name, rt::Handler<bool> onReply, FailureCallback onFailure);
   // GET "/tourment/reward/" + member id + "/" + tournament id (both percent-encoded); onReply gets
-  // the reward of a code-200 reply, none for any other.
+  // the reward of a code-200 reply, none for any other and for a reward out of range.
   static void fnSendReward(const std::string& tournamentId, rt::Handler<std::optional<TournamentReward>> onReply,
                            FailureCallback onFailure);
 
-  // The reports of a run have no failure routine and their replies change nothing but the held
-  // advance bonus; a failed one is lost without a word.
+  // These two reports of a run have no failure routine and their replies are not read; a failed one
+  // is lost without a word.
   // POST "/tourment/play" {member_id, tournament_id, property}: the tournament id of the leaderboard
   // cached for the selected type, and the coin total after the fee. False (nothing sent) when no
   // leaderboard is cached for it.
   static bool fnUploadGamePlay(int property);
   // POST "/tourment/log/" {member_id, play_mode, play_time, answer_amount}.
   static void fnUploadBattleLog(int playMode, int playTime, int answerAmount);
-  // POST "/tourment/" {member_id, tourment_id, time}, the tournament id of the leaderboard cached for
-  // the selected type. A code-200 reply's `advance_bonus` is added to GameConfig's held bonus (a
-  // missing one adds 0), so a second run's reply before the next visit loses no coins; the reply
-  // counts also after the stage screen has gone. False (nothing sent) when no leaderboard is cached.
-  static bool fnUploadGameResult(int time);
 };

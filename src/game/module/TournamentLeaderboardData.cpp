@@ -1,8 +1,9 @@
 #include "module/TournamentLeaderboardData.h"
 
 #include "lib/ServerReply.h"
+#include "module/TournamentLeaderboardTime.h"
 
-std::shared_ptr<const TournamentLeaderboardData> TournamentLeaderboardData::fnFromReply(const nlohmann::json& reply) {
+std::shared_ptr<TournamentLeaderboardData> TournamentLeaderboardData::fnFromReply(const nlohmann::json& reply) {
   const nlohmann::json* rows = ServerReply::fnField(reply, "rows");
   if (!rows || !rows->is_array()) return nullptr;
   auto data = std::make_shared<TournamentLeaderboardData>();
@@ -12,3 +13,5 @@ std::shared_ptr<const TournamentLeaderboardData> TournamentLeaderboardData::fnFr
     data->self = TournamentLeaderboardRow::fnFromJson(*self);
   return data;
 }
+
+bool TournamentLeaderboardData::fnPeriodOver() const { return TournamentLeaderboardTime::fnNowUtc() >= periodEnd; }

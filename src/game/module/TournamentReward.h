@@ -1,6 +1,8 @@
 #pragma once
 // What a code-200 reward reply grants: the member's place in that tournament, the coins and the
 // points; a value the reply lacks is 0.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 struct TournamentReward {
@@ -8,5 +10,11 @@ struct TournamentReward {
   int bonus = 0;  // coins
   int score = 0;  // points
 
-  static TournamentReward fnFromReply(const nlohmann::json& reply);
+  // The most coins or points one reward (or a result's advance bonus) may grant; more is no reward
+  // of this game's tables.
+  static constexpr int MAX_GRANT = 1000000;
+
+  // The reward of a code-200 reply; none when its bonus or score is negative, above MAX_GRANT or
+  // no whole number (such a reply is refused as a bad one: nothing shows, nothing is paid).
+  static std::optional<TournamentReward> fnFromReply(const nlohmann::json& reply);
 };

@@ -9,6 +9,7 @@
 #include "event/QXEvent.h"
 #include "handler/KVRSoundHandler.h"
 #include "handler/TournamentLeaderboardHandler.h"
+#include "handler/TournamentPendingResults.h"
 #include "handler/TournamentRequests.h"
 #include "handler/TournamentSettingHandler.h"
 #include "handler/TournamentStageHandler.h"
@@ -62,6 +63,7 @@ SectionTournament::SectionTournament()
   m_mcLoading->setVisible(false);
   m_mcLoadingMask->setVisible(false);
   m_coProgressivePanel->fnCheckReward();
+  TournamentPendingResults::fnResendOpen();
   fnCheckNickName();
 }
 
@@ -86,6 +88,10 @@ void SectionTournament::fnCheckReward() {
 }
 
 void SectionTournament::fnLoadAllData() {
+  m_bLoading = true;
+  // Data of an ended period never shows or starts a run: the type is asked for afresh.
+  const auto board = TournamentLeaderboardHandler::m_hashLeaderBoardData.getValue(GameConfig::stage_mode);
+  if (board && board->fnPeriodOver()) fnDropPeriodData();
   m_mcLoadingMask->setVisible(true);
   fnSetGoLive(false);
   m_coLeaderBoard->fnInitData();
@@ -119,10 +125,27 @@ void SectionTournament::fnGetLeaderboardData() {
 }
 
 void SectionTournament::fnAfterGetLeaderboardData() {
+  m_bLoading = false;
   m_coLeaderBoard->fnSetLeaderboardTime();
   m_coLeaderBoard->fnSetLeaderboardData();
   m_coLeaderBoard->fnAfeterGetServerData();
-  m_mcLoadingMask->setVisible(false);
+  // A leaderboard whose period is over while the next has not begun: the mask stays, the screen
+  // waits and asks again as the countdown says (back stays usable).
+  const bool bWaiting = TournamentLeaderboardHandler::m_hashLeaderBoardData.getValue(GameConfig::stage_mode) &&
+                        TournamentLeaderboardTime::left <= 0;
+  if (bWaiting) rt::trace("SectionTournament: the tournament period is over; waiting for the next one");
+  m_mcLoadingMask->setVisible(bWaiting);
+}
+
+void SectionTournament::fnDropPeriodData() {
+  rt::trace("SectionTournament: the tournament period is over: every type's data is asked for afresh");
+  TournamentSettingHandler::m_haspTournamentData.clear();
+  TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
+}
+
+void SectionTournament::fnPeriodOver() {
+  fnDropPeriodData();
+  if (!m_bLoading) fnLoadAllData();
 }
 
 void SectionTournament::fnClickGo(rt::Event&) {
@@ -132,9 +155,11 @@ void SectionTournament::fnClickGo(rt::Event&) {
   if (!board) return;
   const int nFee = setting->m_intFee;
   if (nFee <= 0 || board->id.empty()) return;
-  // A run that cannot start takes no fee: the period is over, or the run would hold no stage.
-  if (TournamentLeaderboardTime::left <= 0) {
-    rt::trace("SectionTournament: Go after the period's end does nothing");
+  // A run that cannot start takes no fee: the period is over (its data is asked for afresh, under
+  // the loading mask), or the run would hold no stage.
+  if (TournamentLeaderboardTime::left <= 0 || board->fnPeriodOver()) {
+    rt::trace("SectionTournament: Go after the period's end takes no fee");
+    fnPeriodOver();
     return;
   }
   if (!fnRunHasStage(*setting)) {
@@ -188,8 +213,12 @@ void SectionTournament::fnTopBarEvent(rt::Event& e) {
 
 void SectionTournament::fnLeaderboardEvent(rt::Event& e) {
   auto* qx = dynamic_cast<QXEvent*>(&e);
-  if (!qx || qx->detail() != QXEvent::QX_TOURNAMENT_TYPE_SELECT) return;
-  fnCheckReward();
+  if (!qx) return;
+  if (qx->detail() == QXEvent::QX_TOURNAMENT_TYPE_SELECT) {
+    fnCheckReward();
+  } else if (qx->detail() == QXEvent::QX_TOURNAMENT_TIME_OUT) {
+    fnPeriodOver();
+  }
 }
 
 void SectionTournament::fnSetGoLive(bool bLive) {

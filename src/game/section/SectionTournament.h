@@ -4,6 +4,9 @@
 // first pays what earlier runs earned (the advance bonus, then, once a nickname is stored, the
 // reward of the last tournament joined in the type), asks for a nickname on the first visit, and
 // then loads the type's configuration and leaderboard. The selected type is GameConfig::stage_mode.
+// When the period ends on the screen the type is loaded afresh, so the new period shows; data of an
+// ended period never starts a run, and while the next period has not begun the screen waits under
+// its loading mask.
 // Once left, nothing reaches it: a late reply only fills its type's cache.
 #include <memory>
 
@@ -47,6 +50,10 @@ class SectionTournament : public KVRSectionBase {
   void fnTopBarEvent(rt::Event& e);
   void fnLeaderboardEvent(rt::Event& e);
   void fnSetGoLive(bool bLive);
+  // The period has ended (the countdown reached 0, or Go found its data of an ended period): every
+  // type's cached data is dropped and the selected type is loaded afresh, unless a load is under way.
+  void fnPeriodOver();
+  void fnDropPeriodData();
 
   std::shared_ptr<rt::Clip> m_mcBg;
   std::shared_ptr<TournamentLeaderboard> m_coLeaderBoard;
@@ -60,4 +67,5 @@ class SectionTournament : public KVRSectionBase {
   std::shared_ptr<GainCoinPanel> m_coGainCoinPanel;
   std::shared_ptr<rt::Clip> m_mcLoading;
   rt::Timer m_time{100, 1};
+  bool m_bLoading = false;  // from a load's start to its leaderboard step
 };

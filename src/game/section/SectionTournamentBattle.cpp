@@ -9,6 +9,7 @@
 #include "event/QXEvent.h"
 #include "handler/KVRMusicHandler.h"
 #include "handler/KVRSoundHandler.h"
+#include "handler/TournamentPendingResults.h"
 #include "handler/TournamentRequests.h"
 #include "handler/TournamentSettingHandler.h"
 #include "handler/TournamentStageHandler.h"
@@ -217,8 +218,14 @@ void SectionTournamentBattle::fnUploadBattleLog() {
 }
 
 void SectionTournamentBattle::fnUploadGameResult() {
-  if (!TournamentRequests::fnUploadGameResult(TournamentStageHandler::m_nTime()))
+  if (!TournamentPendingResults::fnReport(TournamentStageHandler::m_nTime(),
+                                          {this, &SectionTournamentBattle::fnResultArrived}))
     rt::tracef("SectionTournamentBattle: no leaderboard of type ", GameConfig::stage_mode, "; the run's result is not posted");
+}
+
+void SectionTournamentBattle::fnResultArrived() {
+  m_bResultArrived = true;
+  if (m_coEnd) m_coEnd->fnShowArrived(true);
 }
 
 // --- Hand-over ---
@@ -239,6 +246,7 @@ void SectionTournamentBattle::fnPassHideFinish() {
 
 void SectionTournamentBattle::fnShowTournamentEnd() {
   m_coEnd = std::make_shared<TournamentEnd>();
+  m_coEnd->fnShowArrived(m_bResultArrived);
   m_coEnd->setX(kPanelX + offset());
   m_coEnd->setY(0);
   m_coEnd->setAlpha(0);

@@ -64,6 +64,8 @@ class SectionTournamentBattle : public StageSectionBase {
   void fnStagePass() override;
   void fnUploadBattleLog();
   void fnUploadGameResult();
+  // The server has taken the run's result: the run-end figure says the time counts.
+  void fnResultArrived();
   rt::Node& fnFooterBarNode() override;
   const std::shared_ptr<rt::Node> fnPassNode() override;
   void fnPassHideFinish() override;
@@ -85,4 +87,5 @@ class SectionTournamentBattle : public StageSectionBase {
   std::shared_ptr<AbandonPanel> m_coAbandon;
   std::shared_ptr<TournamentTimeOutPanel> m_coTimeOut;
   std::shared_ptr<TournamentEnd> m_coEnd;
+  bool m_bResultArrived = false;  // the run's result has been answered with code 200
 };

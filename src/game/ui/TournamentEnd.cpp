@@ -7,7 +7,13 @@
 TournamentEnd::TournamentEnd()
     : m_mc(rt::ClipLibrary::instance().make("QX_Tournament_End")), m_coTime(std::make_shared<ItemTime>()) {
   addChild(m_mc);
-  LanguageLayer::fnShow(*m_mc);
+  LanguageLayer::fnShowDeep(*m_mc);
   addChild(m_coTime);
   m_coTime->fnTimeSeconds(TournamentStageHandler::m_nTime());
+  fnShowArrived(false);
+}
+
+void TournamentEnd::fnShowArrived(bool bArrived) {
+  if (const auto sent = m_mc->getChildByName("sent")) sent->setVisible(bArrived);
+  if (const auto pending = m_mc->getChildByName("pending")) pending->setVisible(!bArrived);
 }

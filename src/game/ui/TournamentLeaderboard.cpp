@@ -112,6 +112,11 @@ void TournamentLeaderboard::fnTypeSelect(rt::Event& e) {
 void TournamentLeaderboard::fnTimerHandler() {
   TournamentLeaderboardTime::left = --m_nTime;
   fnShowTime();
+  // The period is over at 0; until the next one comes, it says so again every kPeriodAskSeconds.
+  if (m_nTime <= 0 && m_nTime % kPeriodAskSeconds == 0) {
+    QXEvent over(QXEvent::QX_EVENT, QXEvent::QX_TOURNAMENT_TIME_OUT);
+    dispatchEvent(over);
+  }
 }
 
 void TournamentLeaderboard::fnShowTime() { m_txtTime.setText(TimeText::fnHoursMinutesSeconds(m_nTime)); }

@@ -5,7 +5,8 @@
 // what the two caches hold for GameConfig::stage_mode when the screen tells it to, and raises
 // "QX_EVENT" "QX_TOURNAMENT_TYPE_SELECT" on itself each time the selector does. The countdown, once
 // started, never stops by itself: it counts on below 0 (showing zeros) and writes every value back
-// to TournamentLeaderboardTime::left.
+// to TournamentLeaderboardTime::left. When it reaches 0, and every kPeriodAskSeconds below, it
+// raises "QX_EVENT" "QX_TOURNAMENT_TIME_OUT" on itself: the period is over.
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ class TournamentLeaderboard : public rt::Container, public rt::Owner {
   void fnDestory();
 
   const std::shared_ptr<TournamentTypeGroup>& fnTypeGroup() const { return m_coTypeGroup; }
+
+  // How often, in seconds below 0, the countdown says again that the period is over.
+  static constexpr int kPeriodAskSeconds = 10;
 
   static constexpr int kTopRows = 10;
   // Where the rows stand in the view, and their spacing.

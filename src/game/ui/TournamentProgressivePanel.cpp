@@ -5,7 +5,9 @@
 #include "GameConfig.h"
 #include "base/KyPanelButton.h"
 #include "handler/KVRSoundHandler.h"
+#include "handler/TournamentAdvanceBonus.h"
 #include "lib/LanguageLayer.h"
+#include "orvenda/util/LocalSaver.h"
 #include "runtime/clip/ClipLibrary.h"
 
 namespace {
@@ -34,13 +36,17 @@ TournamentProgressivePanel::TournamentProgressivePanel()
 }
 
 void TournamentProgressivePanel::fnCheckReward() {
-  const int nAmount = GameConfig::tournament_progressive_coin;
-  GameConfig::tournament_progressive_coin = 0;
+  // Clearing the stored bonus and paying it are one saved step: a kill between them neither loses
+  // the bonus nor pays it twice.
+  int nAmount = 0;
+  LocalSaver::instance().inOneStep([&nAmount] {
+    nAmount = TournamentAdvanceBonus::fnTake();
+    if (nAmount > 0) GameConfig::coinRecord.m_nCoinAmount(nAmount);
+  });
   if (nAmount <= 0) return;
   setVisible(true);
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundCheer();
   m_txtCoin.setText(std::to_string(nAmount));
-  GameConfig::coinRecord.m_nCoinAmount(nAmount);
 }
 
 void TournamentProgressivePanel::fnOkClick(rt::Event&) {

@@ -1,7 +1,7 @@
 #pragma once
-// Pays the advance bonus that the last runs' results granted (GameConfig::tournament_progressive_coin):
-// fnCheckReward takes it, sets the held value to 0 and, when it is above 0, shows it over the
-// panel's mask, plays the cheer and adds it to the coin total. OK closes the panel.
+// Pays the advance bonus that the last runs' results granted (TournamentAdvanceBonus): fnCheckReward
+// takes it, clearing the stored value and adding it to the coin total in one saved step, and, when
+// it is above 0, shows it over the panel's mask and plays the cheer. OK closes the panel.
 #include <memory>
 
 #include "item/NumberFontText.h"

@@ -1,7 +1,7 @@
 // The six tournament boards against their quiz sets: every stage builds with the type's revealed
 // count of given cells drawn at random (the record's flags play no part) and passes with its own
-// digits; no configuration makes no digit cells; a count at or above the cells makes all of them
-// given. Played by taps on a headless host as well.
+// digits; no configuration makes no digit cells; a count at or above the cells leaves one blank.
+// Played by taps on a headless host as well.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -124,7 +124,7 @@ TEST_P(TournamentBoardsTest, EveryStageRevealsTheDrawnCountAndPassesWithItsDigit
   EXPECT_TRUE(traces.lines.empty()) << traces.lines.front();
 }
 
-// For every count the board gives min(count, cells) cells; a count the configuration lacks reads 0.
+// For every count the board gives min(count, cells - 1) cells; a count the configuration lacks reads 0.
 TEST_P(TournamentBoardsTest, GivesTheSmallerOfTheCountAndTheCells) {
   const auto& kind = GetParam();
   GameConfig::stage_quiz = records(kind.set)[10];
@@ -132,7 +132,7 @@ TEST_P(TournamentBoardsTest, GivesTheSmallerOfTheCountAndTheCells) {
     SCOPED_TRACE(amount);
     const TournamentRunCounts counts{{}, std::vector<int>(6, amount)};
     auto [board, cells, revealed] = kind.make(&counts);
-    EXPECT_EQ(givenCount(cells()), std::clamp(amount, 0, kind.cells));
+    EXPECT_EQ(givenCount(cells()), std::clamp(amount, 0, kind.cells - 1));
     board->fnDestory();
   }
   const TournamentRunCounts shortList{{}, {1}};
@@ -172,18 +172,30 @@ TEST_P(TournamentBoardsTest, WithoutAConfigurationItMakesNoDigitCells) {
   traces.lines.clear();
 }
 
-// A count at or above the cells: every cell given, nothing selectable, nothing ever checked.
-TEST_P(TournamentBoardsTest, AllGivenLeavesNothingToSelect) {
+// A count at or above the cells would leave nothing to fill and a paid stage that never passes: one
+// cell stays blank, with a trace, and its digit passes the stage.
+TEST_P(TournamentBoardsTest, ACountAtOrAboveTheCellsLeavesOneBlankToFill) {
   const auto& kind = GetParam();
-  GameConfig::stage_quiz = records(kind.set)[0];
-  const TournamentRunCounts counts{{}, std::vector<int>(6, kind.cells)};
-  auto [board, cells, revealed] = kind.make(&counts);
-  BoardEvents events(*board);
-  EXPECT_EQ(givenCount(cells()), kind.cells);
-  EXPECT_FALSE(board->fnGetNextHintPosition());
-  board->fnSelectNumber(1);
-  board->fnHintNumber();
-  EXPECT_TRUE(events.details.empty());
+  const auto quiz = records(kind.set)[0];
+  GameConfig::stage_quiz = quiz;
+  for (const int amount : {kind.cells, kind.cells + 7}) {
+    SCOPED_TRACE(amount);
+    traces.lines.clear();
+    const TournamentRunCounts counts{{}, std::vector<int>(6, amount)};
+    auto [board, cells, revealed] = kind.make(&counts);
+    BoardEvents events(*board);
+    const auto digit = cells();
+    EXPECT_EQ(givenCount(digit), kind.cells - 1);
+    EXPECT_TRUE(traces.has("tournament board: revealed-cell count " + std::to_string(amount) + " leaves no blank of " +
+                           std::to_string(kind.cells) + " cells: " + std::to_string(kind.cells - 1) + " given"));
+    const auto blank = std::find_if(digit.begin(), digit.end(), [](const auto& c) { return c->m_bCanSelect; });
+    ASSERT_NE(blank, digit.end());
+    ASSERT_TRUE(board->fnGetNextHintPosition());
+    board->fnSelectNumber(quiz->arNumber()[static_cast<std::size_t>(blank - digit.begin())]);
+    EXPECT_EQ(events.details, std::vector<std::string>{QXEvent::QX_STAGE_PASS_EVENT});
+    board->fnDestory();
+  }
+  traces.lines.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, TournamentBoardsTest, ::testing::ValuesIn(kinds()),

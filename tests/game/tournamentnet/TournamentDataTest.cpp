@@ -127,9 +127,26 @@ TEST(TournamentLeaderboardDataTest, ALeaderboardReplyKeepsEveryRowTheIdAsTextAnd
 
 TEST(TournamentRewardTest, MissingValuesAreZero) {
   const auto r = TournamentReward::fnFromReply({{"code", 200}, {"rank", "3"}, {"score", 40}});
-  EXPECT_EQ(r.rank, 3);
-  EXPECT_EQ(r.bonus, 0);
-  EXPECT_EQ(r.score, 40);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->rank, 3);
+  EXPECT_EQ(r->bonus, 0);
+  EXPECT_EQ(r->score, 40);
+}
+
+// A bonus or score that is negative, beyond what a reward grants or no whole number refuses the
+// whole reply; the limits themselves pass.
+TEST(TournamentRewardTest, AmountsOutOfRangeRefuseTheReply) {
+  const int max = TournamentReward::MAX_GRANT;
+  for (const Json& bad : {Json{{"bonus", -100000}}, Json{{"score", -1}}, Json{{"bonus", max + 1}},
+                          Json{{"score", 1e12}}, Json{{"bonus", "lots"}}, Json{{"score", Json::array()}}}) {
+    Json reply = bad;
+    reply["code"] = 200;
+    EXPECT_FALSE(TournamentReward::fnFromReply(reply)) << bad.dump();
+  }
+  const auto top = TournamentReward::fnFromReply({{"code", 200}, {"bonus", max}, {"score", "0"}});
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->bonus, max);
+  EXPECT_EQ(top->score, 0);
 }
 
 }  // namespace

@@ -9,8 +9,12 @@
 #include "Enum/EnumTournamentType.h"
 #include "GameConfig.h"
 #include "event/QXEvent.h"
+#include "handler/TournamentAdvanceBonus.h"
 #include "handler/TournamentLeaderboardHandler.h"
+#include "handler/TournamentPendingResults.h"
 #include "handler/TournamentSettingHandler.h"
+#include "orvenda/util/LocalSaver.h"
+#include "Enum/EnumLocalSave.h"
 #include "module/TournamentLeaderboardTime.h"
 #include "orvenda/util/EventManager.h"
 #include "runtime/event/Owner.h"
@@ -49,7 +53,7 @@ struct TournamentNetTest : ::testing::Test {
     server.serveGameServer();
     GameConfig::UUID = kMember;
     GameConfig::stage_mode = 101;
-    GameConfig::tournament_progressive_coin = 0;
+    LocalSaver::instance().clear();
     TournamentLeaderboardTime::left = 0;
     TournamentSettingHandler::m_haspTournamentData.clear();
     TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();

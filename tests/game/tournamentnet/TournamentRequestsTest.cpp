@@ -133,8 +133,8 @@ TEST_F(TournamentRequestsTest, TheRewardOfAnEndedPeriodIsGrantedOnceAndItsIdIsOn
   server.takeNickname("Ann", kMember);
   loadBoard(101);
   const std::string id = cachedBoard(101)->id;
-  ASSERT_TRUE(TournamentRequests::fnUploadGameResult(42));  // the best time: first place
-  ASSERT_TRUE(StandInPump::until([&] { return GameConfig::tournament_progressive_coin == 30; }));
+  ASSERT_TRUE(TournamentPendingResults::fnReport(42));  // the best time: first place
+  ASSERT_TRUE(StandInPump::until([&] { return TournamentAdvanceBonus::fnHeld() == 30; }));
 
   loadBoard(101);
   ASSERT_TRUE(cachedBoard(101)->self);
@@ -205,7 +205,7 @@ TEST_F(TournamentRequestsTest, TheRunsReportsCarryTheirFieldsAndTheTournamentIdA
 
   ASSERT_TRUE(TournamentRequests::fnUploadGamePlay(180));
   TournamentRequests::fnUploadBattleLog(3, 75, 2);
-  ASSERT_TRUE(TournamentRequests::fnUploadGameResult(140));
+  ASSERT_TRUE(TournamentPendingResults::fnReport(140));
   ASSERT_TRUE(received(Exchange::Result, 1));
   ASSERT_TRUE(received(Exchange::Play, 1));
   ASSERT_TRUE(received(Exchange::BattleLog, 1));
@@ -229,7 +229,7 @@ TEST_F(TournamentRequestsTest, TheRunsReportsCarryTheirFieldsAndTheTournamentIdA
 TEST_F(TournamentRequestsTest, WithoutACachedLeaderboardThePlayAndTheResultAreNotSent) {
   GameConfig::stage_mode = 103;
   EXPECT_FALSE(TournamentRequests::fnUploadGamePlay(10));
-  EXPECT_FALSE(TournamentRequests::fnUploadGameResult(10));
+  EXPECT_FALSE(TournamentPendingResults::fnReport(10));
   EXPECT_TRUE(nothingMoreThan(0));
 }
 
@@ -248,22 +248,23 @@ TEST_F(TournamentRequestsTest, ResultRepliesAddTheirAdvanceBonusToTheHeldOne) {
       {"code as text", faultWith([](StandInFault& x) { x.codeAsText = true; }), 30},
       {"no bonus", faultWith([](StandInFault& x) { x.missing = {"advance_bonus"}; }), 0},
       {"null bonus", faultWith([](StandInFault& x) { x.nulls = {"advance_bonus"}; }), 0},
+      {"negative bonus", faultWith([](StandInFault& x) { x.set = {{"advance_bonus", -500}}; }), 0},
       {"code 500", faultWith([](StandInFault& x) { x.code = 500; }), 0},
       {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), 0},
       {"dropped", faultWith([](StandInFault& x) { x.drop = true; }), 0},
   };
-  GameConfig::tournament_progressive_coin = 50;
+  LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 50);
   int expected = 50;
   int sent = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server.setFault(Exchange::Result, c.fault);
     TraceCapture traces;
-    ASSERT_TRUE(TournamentRequests::fnUploadGameResult(100 + sent));
+    ASSERT_TRUE(TournamentPendingResults::fnReport(100 + sent));
     ASSERT_TRUE(received(Exchange::Result, ++sent));
     ASSERT_TRUE(StandInPump::until([] { return rt::HttpClient::instance().inFlight() == 0; }));
     expected += c.added;
-    EXPECT_EQ(GameConfig::tournament_progressive_coin, expected);
+    EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), expected);
     EXPECT_EQ(traces.has("data.advance_bonus :"), c.added > 0 || std::string(c.name).find("bonus") != std::string::npos);
   }
 }

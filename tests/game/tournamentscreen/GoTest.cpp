@@ -1,11 +1,13 @@
 // Go: the fee paid, the tournament joined stored, the play reported and the run drawn and handed
-// over; one coin short opens the get-coins panel; a run that cannot start takes no fee.
+// over; one coin short opens the get-coins panel; a run that cannot start takes no fee; the period's
+// end loads the next period, and data of an ended period never starts a run.
 #include <string>
 #include <vector>
 
 #include "TournamentScreenFixture.h"
 #include "button/BtnTournamentGo.h"
 #include "ui/GainCoinPanel.h"
+#include "ui/TournamentTypeGroup.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ TEST_F(GoTest, GoDoesNothingForARunThatCannotStart) {
     fnOpen();
     ASSERT_TRUE(fnWaitLoaded());
     host.advance(c.wait);
-    fnTapGo();
+    driver.tap(*fnFind<BtnTournamentGo>());  // the period's end may have raised the mask over Go
     host.advance(200);
     EXPECT_EQ(fnCoins(), 500);
     EXPECT_FALSE(fnShown<GainCoinPanel>());
@@ -116,25 +118,75 @@ TEST_F(GoTest, GoDoesNothingForARunThatCannotStart) {
   }
 }
 
-// The countdown counts on below 0, showing zeros, and writes every value back; once the period is
-// over Go no longer starts a run.
-TEST_F(GoTest, PeriodCountdownReachingZero) {
+// The period ends on the screen: at 0 the type is asked for afresh and the new period shows
+// without leaving; Go then pays into the new tournament. While the server has no new period yet the
+// screen waits under its mask, asking again every ten seconds.
+TEST_F(GoTest, ThePeriodsEndOnTheScreenLoadsTheNextPeriod) {
   server.setLeft("bronze", 3);
   fnSetCoins(500);
   fnOpen();
   ASSERT_TRUE(fnWaitLoaded());
+  const std::string ended = server.tournamentId("bronze");
   EXPECT_EQ(fnCountdown(), "00:00:03");
-  std::vector<std::string> shown;
-  for (int i = 0; i < 5; ++i) {
-    host.advance(1000);
-    shown.push_back(fnCountdown());
-  }
-  EXPECT_EQ(shown, (std::vector<std::string>{"00:00:02", "00:00:01", "00:00:00", "00:00:00", "00:00:00"}));
-  EXPECT_EQ(TournamentLeaderboardTime::left, -2);
+  host.advance(2000);
+  EXPECT_EQ(fnCountdown(), "00:00:01");
+  server.endPeriod("bronze");  // the server's next period begins, with a new tournament id ...
+  server.setFault(Exchange::Leaderboard, StandInFault{.set = {{"left", 0}}, .times = 1});  // ... not yet open
+  host.advance(1000);
+  ASSERT_TRUE(fnReceived(Exchange::Leaderboard, 2)) << "asked again at 0";
+  ASSERT_TRUE(fnReceived(Exchange::Config, 2));
+  fnSettle();
+  EXPECT_FALSE(fnLoaded()) << "the period is over and the next has not begun: the screen waits";
+  EXPECT_FALSE(driver.tap(*fnFind<BtnTournamentGo>())) << "the loading mask takes the tap";
+  EXPECT_EQ(fnCoins(), 500);
+  host.advance(9000);
+  fnSettle();
+  EXPECT_EQ(server.count(Exchange::Leaderboard), 2);
+  host.advance(1000);
+  ASSERT_TRUE(fnReceived(Exchange::Leaderboard, 3)) << "asked again ten seconds on";
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_EQ(fnCountdown().substr(0, 3), "01:") << fnCountdown();
+  fnTapGo();
+  host.advance(200);
+  EXPECT_EQ(fnCoins(), 400);
+  ASSERT_NE(ended, server.tournamentId("bronze"));
+  EXPECT_EQ(fnJoined("REWARD_BRONZE_DATE"), server.tournamentId("bronze"));
+  ASSERT_TRUE(fnReceived(Exchange::Play, 1));
+  EXPECT_EQ(server.bodies(Exchange::Play)[0]["tournament_id"], server.tournamentId("bronze"));
+}
+
+// A type loaded earlier on the visit whose period has ended meanwhile (the game was away, so no
+// countdown reached 0): switching back to it, or Go on it, asks afresh; the old tournament takes
+// no fee and no result.
+TEST_F(GoTest, ATypesDataOfAnEndedPeriodNeverStartsARun) {
+  fnSetCoins(500);
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  auto endCachedPeriod = [] {
+    auto stale = std::make_shared<TournamentLeaderboardData>(*TournamentLeaderboardHandler::m_hashLeaderBoardData.getValue(101));
+    stale->periodEnd = TournamentLeaderboardTime::fnNowUtc() - 1;
+    TournamentLeaderboardHandler::m_hashLeaderBoardData.put(101, stale);
+  };
+  ASSERT_TRUE(driver.tap(*StageDriver::find(*fnFind<TournamentTypeGroup>(), "btn_silver")));
+  ASSERT_TRUE(fnWaitLoaded());
+  endCachedPeriod();
+  server.endPeriod("bronze");
+  ASSERT_TRUE(driver.tap(*StageDriver::find(*fnFind<TournamentTypeGroup>(), "btn_bronze")));
+  ASSERT_TRUE(fnReceived(Exchange::Leaderboard, 3)) << "bronze is asked for afresh";
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_EQ(TournamentLeaderboardHandler::m_hashLeaderBoardData.getValue(101)->id, server.tournamentId("bronze"));
+
+  // Go on data whose period has ended: no fee, a fresh load, and Go after it pays the new period.
+  endCachedPeriod();
+  server.endPeriod("bronze");
   fnTapGo();
   EXPECT_EQ(fnCoins(), 500);
+  ASSERT_TRUE(fnReceived(Exchange::Leaderboard, 4));
+  ASSERT_TRUE(fnWaitLoaded());
+  fnTapGo();
   host.advance(200);
-  EXPECT_TRUE(flow->details.empty());
+  EXPECT_EQ(fnCoins(), 400);
+  EXPECT_EQ(fnJoined("REWARD_BRONZE_DATE"), server.tournamentId("bronze"));
 }
 
 }  // namespace

@@ -112,6 +112,34 @@ TEST_F(LoadTest, AnswersWithAnotherCodeStillFreeTheScreen) {
   EXPECT_TRUE(flow->details.empty());
 }
 
+// A configuration or leaderboard answered by an HTML page or a redirect is no reply of the server:
+// the check-network panel shows, no empty board with a feeless Go, and OK loads the type.
+TEST_F(LoadTest, PagesThatAreNoJsonRaiseTheCheckNetworkPanel) {
+  struct Case {
+    const char* what;
+    Exchange exchange;
+    int status;
+  };
+  for (const Case& c : {Case{"configuration as an HTML page", Exchange::Config, 200},
+                        Case{"leaderboard as a proxy's error page", Exchange::Leaderboard, 502},
+                        Case{"configuration redirected", Exchange::Config, 302}}) {
+    SCOPED_TRACE(c.what);
+    server.clearFaults();
+    server.setFault(c.exchange, StandInFault{.status = c.status, .notJson = true, .times = 1});
+    const int configs = server.count(Exchange::Config);
+    fnOpen();
+    ASSERT_TRUE(fnPump([&] { return fnShown<CheckNetworkPanel>(); }));
+    fnSettle();
+    EXPECT_FALSE(fnLoaded());
+    ASSERT_TRUE(fnTap<CheckNetworkPanel>("btn_ok"));
+    ASSERT_TRUE(fnWaitLoaded());
+    EXPECT_EQ(fnFeeShown(), "100");
+    EXPECT_EQ(server.count(Exchange::Config), configs + (c.exchange == Exchange::Config ? 2 : 1));
+    fnLeave();
+    fnSettle();
+  }
+}
+
 // Several failures show one panel; one OK sends every waiting request again, in the order they
 // failed; a second OK while those retries are out does nothing; a retry that fails again waits for
 // the next OK alone.

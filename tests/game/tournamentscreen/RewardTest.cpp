@@ -1,5 +1,7 @@
 // What earlier runs earned, paid on the next visits: the advance bonus of the results (added up),
 // and the reward of the ended tournament joined; each paid once.
+#include <chrono>
+#include <set>
 #include <string>
 
 #include "TournamentScreenFixture.h"
@@ -32,11 +34,11 @@ TEST_F(RewardTest, AdvanceBonusAndRewardArePaidOnTheNextVisitOnce) {
   EXPECT_EQ(fnCoins(), 900);
 
   // Two runs end before the next visit: their advance bonuses add up.
-  ASSERT_TRUE(TournamentRequests::fnUploadGameResult(95));
-  ASSERT_TRUE(TournamentRequests::fnUploadGameResult(80));
+  ASSERT_TRUE(TournamentPendingResults::fnReport(95));
+  ASSERT_TRUE(TournamentPendingResults::fnReport(80));
   ASSERT_TRUE(fnReceived(Exchange::Result, 2));
   ASSERT_TRUE(fnSettle());
-  EXPECT_EQ(GameConfig::tournament_progressive_coin, 60);
+  EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 60);
   server.endPeriod("bronze");
 
   const int score = GameConfig::tournamentScoreRecord.m_nScoreAmount();
@@ -44,7 +46,7 @@ TEST_F(RewardTest, AdvanceBonusAndRewardArePaidOnTheNextVisitOnce) {
   fnOpen();
   EXPECT_TRUE(fnShown<TournamentProgressivePanel>());
   EXPECT_EQ(fnText<TournamentProgressivePanel>("txt_coin"), "60");
-  EXPECT_EQ(GameConfig::tournament_progressive_coin, 0);
+  EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 0);
   EXPECT_EQ(fnCoins(), 960);
   ASSERT_TRUE(fnPump([&] { return fnPartShown<TournamentRewardPanel>("txt_rank"); }));
   // The stand-in placed the player among its seeded players by time and granted that place.
@@ -77,6 +79,83 @@ TEST_F(RewardTest, AdvanceBonusAndRewardArePaidOnTheNextVisitOnce) {
   EXPECT_FALSE(fnPartShown<TournamentRewardPanel>("txt_rank"));
   EXPECT_EQ(fnCoins(), coins);
   EXPECT_EQ(server.count(Exchange::Reward), 2);
+}
+
+// A code-200 reward whose bonus or score is negative or out of range is a bad reply: it shows and
+// pays nothing, and the load goes on as after another code.
+TEST_F(RewardTest, ARewardOutOfRangeIsRefused) {
+  fnSignedUp();
+  fnSetCoins(300);
+  LocalSaver::instance().save(EnumLocalSave::REWARD_BRONZE_DATE, server.tournamentId("bronze"));
+  for (const nlohmann::json& values :
+       {nlohmann::json{{"rank", 1}, {"bonus", -100000}, {"score", 40}}, nlohmann::json{{"rank", 1}, {"bonus", 500}, {"score", -3}},
+        nlohmann::json{{"rank", 1}, {"bonus", 4000000000LL}, {"score", 40}}}) {
+    SCOPED_TRACE(values.dump());
+    nlohmann::json reply = values;
+    reply["code"] = 200;
+    server.setFault(Exchange::Reward, StandInFault{.set = reply, .times = 1});
+    const int score = GameConfig::tournamentScoreRecord.m_nScoreAmount();
+    fnOpen();
+    ASSERT_TRUE(fnWaitLoaded());
+    EXPECT_FALSE(fnPartShown<TournamentRewardPanel>("txt_rank"));
+    EXPECT_EQ(fnCoins(), 300);
+    EXPECT_EQ(GameConfig::tournamentScoreRecord.m_nScoreAmount(), score);
+    fnLeave();
+  }
+  // The same reply with amounts in range pays.
+  server.setFault(Exchange::Reward, StandInFault{.set = {{"code", 200}, {"rank", 3}, {"bonus", 500}, {"score", 40}}, .times = 1});
+  fnOpen();
+  ASSERT_TRUE(fnPump([&] { return fnPartShown<TournamentRewardPanel>("txt_rank"); }));
+  EXPECT_EQ(fnText<TournamentRewardPanel>("txt_coin"), "500");
+  EXPECT_EQ(fnCoins(), 800);
+}
+
+// What a killed game left in the store: results the server never took, and a bonus not yet paid.
+// The next build of the screen pays the bonus, drops the results of ended periods and sends the
+// others again; a result taken with code 200 is forgotten and its bonus kept, so the visit after
+// sends nothing and pays that bonus.
+TEST_F(RewardTest, ResultsLeftUnansweredAreSentAgainWhileTheirPeriodIsOpen) {
+  fnSignedUp();
+  fnSetCoins(100);
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::string running = server.tournamentId("bronze");
+  server.endPeriod("gold");  // gold's earlier tournament is over
+  const nlohmann::json left = nlohmann::json::array({
+      {{"type", 101}, {"tourment_id", running}, {"time", 88}, {"period_end", now + 3000}},
+      {{"type", 103}, {"tourment_id", "3001"}, {"time", 70}, {"period_end", now + 3000}},  // the ended tournament
+      {{"type", 102}, {"tourment_id", server.tournamentId("sliver")}, {"time", 75}, {"period_end", now - 5}},
+  });
+  LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PENDING_RESULTS, left.dump());
+  LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 40);
+  fnOpen();
+  EXPECT_EQ(fnText<TournamentProgressivePanel>("txt_coin"), "40");
+  EXPECT_EQ(fnCoins(), 140);
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(fnSettle());
+  const auto sent = server.bodies(Exchange::Result);
+  ASSERT_EQ(sent.size(), 2u) << "the silver result's period is over: dropped unsent";
+  std::set<std::pair<std::string, int>> posted;  // the two posts arrive in either order
+  for (const auto& body : sent) posted.emplace(body["tourment_id"].get<std::string>(), body["time"].get<int>());
+  EXPECT_EQ(posted, (std::set<std::pair<std::string, int>>{{running, 88}, {"3001", 70}}));
+  auto kept = TournamentPendingResults::fnKept();
+  ASSERT_EQ(kept.size(), 1u) << "bronze taken; gold refused and kept";
+  EXPECT_EQ(kept[0].nMode, 103);
+  EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 30) << "the taken result's bonus waits in the store";
+
+  // Gold's leaderboard names its running tournament: the result of the ended one goes unsent.
+  ASSERT_TRUE(fnTap<TournamentProgressivePanel>("btn_ok"));
+  ASSERT_TRUE(fnTap<TournamentTypeGroup>("btn_gold"));
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_TRUE(TournamentPendingResults::fnKept().empty());
+  fnLeave();
+
+  GameConfig::stage_mode = 101;
+  fnOpen();
+  EXPECT_EQ(fnText<TournamentProgressivePanel>("txt_coin"), "30");
+  EXPECT_EQ(fnCoins(), 170);
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(fnSettle());
+  EXPECT_EQ(server.count(Exchange::Result), 2) << "nothing left to send";
 }
 
 TEST_F(RewardTest, ATypeNeverJoinedSendsNoRewardRequest) {

@@ -13,7 +13,9 @@
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
 #include "event/KVRGameEvent.h"
+#include "handler/TournamentAdvanceBonus.h"
 #include "handler/TournamentLeaderboardHandler.h"
+#include "handler/TournamentPendingResults.h"
 #include "handler/TournamentSettingHandler.h"
 #include "handler/TournamentStageHandler.h"
 #include "module/TournamentLeaderboardTime.h"
@@ -57,7 +59,6 @@ class TournamentScreenFixture : public ::testing::Test {
     GameConfig::NICKNAME.clear();
     GameConfig::stage_mode = 0;
     GameConfig::stage_quiz = nullptr;
-    GameConfig::tournament_progressive_coin = 0;
     GameConfig::device_Language = EnumLang::EN;
     GameConfig::object_adjuct_position_x = 0;
     TournamentLeaderboardTime::left = 0;

@@ -31,13 +31,13 @@ class TournamentScreenPictureTest : public TournamentScreenFixture {
       GameConfig::stage_mode = type;
       fnOpen();
       ASSERT_TRUE(fnWaitLoaded());
-      ASSERT_TRUE(TournamentRequests::fnUploadGameResult(time));
+      ASSERT_TRUE(TournamentPendingResults::fnReport(time));
       time += 170;
       ASSERT_TRUE(fnReceived(Exchange::Result, type - 100));
       fnLeave();
     }
     fnSettle();
-    GameConfig::tournament_progressive_coin = 0;
+    LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 0);
   }
   void fnShot(const std::string& name) {
     host.advance(400);  // pop-ins and the countdown's first tick
@@ -127,11 +127,11 @@ TEST_F(TournamentScreenPictureTest, CheckNetworkRewardAndBonusPanels) {
   for (const char* language : {EnumLang::EN, EnumLang::TW}) {
     GameConfig::device_Language = language;
     GameConfig::stage_mode = 101;
-    GameConfig::tournament_progressive_coin = 120;
+    LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 120);
     LocalSaver::instance().save(EnumLocalSave::REWARD_BRONZE_DATE, server.tournamentId("bronze"));
-    ASSERT_TRUE(TournamentRequests::fnUploadGameResult(64));
+    ASSERT_TRUE(TournamentPendingResults::fnReport(64));
     fnSettle();
-    GameConfig::tournament_progressive_coin = 120;
+    LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 120);
     server.endPeriod("bronze");
     fnOpen();
     ASSERT_TRUE(fnPump([&] { return fnPartShown<TournamentRewardPanel>("txt_rank"); }));

@@ -23,8 +23,12 @@
 #include "game/panels/PanelsFixture.h"
 #include "handler/KVRMusicHandler.h"
 #include "handler/KVRSoundHandler.h"
+#include "handler/TournamentAdvanceBonus.h"
 #include "handler/TournamentLeaderboardHandler.h"
+#include "handler/TournamentPendingResults.h"
 #include "handler/TournamentSettingHandler.h"
+#include "orvenda/util/LocalSaver.h"
+#include "Enum/EnumLocalSave.h"
 #include "handler/TournamentStageHandler.h"
 #include "item/TournamentGameTime.h"
 #include "item/TournamentNumberCube.h"
@@ -60,7 +64,6 @@ class TStageFixture : public PanelsFixture {
     GameConfig::first_sign_in = false;
     GameConfig::stage_mode = EnumTournamentType::BRONZE;
     GameConfig::stage_quiz = nullptr;
-    GameConfig::tournament_progressive_coin = 0;
     TournamentLeaderboardTime::left = 0;
     TournamentSettingHandler::m_haspTournamentData.clear();
     TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();

@@ -125,7 +125,7 @@ TEST_F(TournamentLeaveTest, RepliesAfterTheScreenHasGoneOnlyAddTheBonus) {
   server.setFault(Exchange::Result, {.delayMs = 400});
   server.setFault(Exchange::BattleLog, {.delayMs = 400});
   server.setConfig("bronze", {.stage = "1,0,0,0,0,0", .answerAmount = "1,0,0,0,0,0", .advanceBonus = 25});
-  GameConfig::tournament_progressive_coin = 10;
+  LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 10);
   fnStart();
   fnLoad();
   fnGo();
@@ -134,7 +134,7 @@ TEST_F(TournamentLeaveTest, RepliesAfterTheScreenHasGoneOnlyAddTheBonus) {
   ASSERT_TRUE(tapBack());
   ASSERT_TRUE(tapIn<AbandonPanel>("btn_yes"));
   ASSERT_NE(screen(), nullptr);
-  ASSERT_TRUE(wait([] { return GameConfig::tournament_progressive_coin == 35; }));
+  ASSERT_TRUE(wait([] { return TournamentAdvanceBonus::fnHeld() == 35; }));
   EXPECT_EQ(server.count(Exchange::Result), 1);
   EXPECT_EQ(server.count(Exchange::BattleLog), 1);
   host.advance(5000);

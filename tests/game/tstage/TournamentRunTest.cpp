@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TStageFixture.h"
+#include "db/QuizJSON.h"
 #include "item/ItemTime.h"
 #include "item/TournamentWave.h"
 #include "lib/MinutesSeconds.h"
@@ -31,7 +32,7 @@ TEST_F(TournamentRunTest, AWholeRunCarriesItsClockLogsEveryPassAndPostsTheResult
   config.answerAmount = "1,2,2,3,3,8";
   config.advanceBonus = 30;
   server.setConfig("bronze", config);
-  GameConfig::tournament_progressive_coin = 5;  // a bonus still held from an earlier run
+  LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 5);  // a bonus still held from an earlier run
   fnStart();
   fnLoad();
   fnGo(false);
@@ -83,7 +84,7 @@ TEST_F(TournamentRunTest, AWholeRunCarriesItsClockLogsEveryPassAndPostsTheResult
     ASSERT_TRUE(received(Exchange::BattleLog, stage));
     if (stage == stages) {
       ASSERT_TRUE(received(Exchange::Result, 1)) << "the last pass posts the result before the panel's tap";
-      ASSERT_TRUE(wait([] { return GameConfig::tournament_progressive_coin == 35; })) << "the bonus adds to the held one";
+      ASSERT_TRUE(wait([] { return TournamentAdvanceBonus::fnHeld() == 35; })) << "the bonus adds to the held one";
     } else {
       EXPECT_EQ(countAfterAWhile(Exchange::Result), 0);
     }
@@ -117,7 +118,7 @@ TEST_F(TournamentRunTest, AWholeRunCarriesItsClockLogsEveryPassAndPostsTheResult
   EXPECT_EQ(results[0]["member_id"], kMember);
   EXPECT_EQ(results[0]["tourment_id"], server.tournamentId("bronze"));
   EXPECT_EQ(results[0]["time"], total);
-  EXPECT_EQ(GameConfig::tournament_progressive_coin, 35);
+  EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 35);
 }
 
 TEST_F(TournamentRunTest, AWrongFillingShowsTheNoticeAndTheBarTakesTapsAgainAfterIt) {
@@ -142,6 +143,73 @@ TEST_F(TournamentRunTest, AWrongFillingShowsTheNoticeAndTheBarTakesTapsAgainAfte
   ASSERT_TRUE(tapKey(solution(*cells.back())));
   host.advance(500);
   EXPECT_NE(shown<TournamentGamePassPanel>(), nullptr);
+}
+
+// A configuration that reveals every cell and asks for more Hell stages than the set holds: the
+// paid run still draws only the stages that exist, and each of its boards keeps a blank to fill.
+TEST_F(TournamentRunTest, AConfigurationBeyondTheSetsStillGivesARunThatCanBeFinished) {
+  server.setConfig("bronze", {.stage = "0,0,0,0,0,100000", .answerAmount = "99,99,99,99,99,99"});
+  fnStart();
+  fnLoad();
+  fnGo();
+  EXPECT_EQ(static_cast<int>(TournamentStageHandler::m_arStage().size()), QuizJSON_Hell::fnGetTotalStage());
+  EXPECT_EQ(first<TournamentWave>()->m_nTotal(), QuizJSON_Hell::fnGetTotalStage());
+  ASSERT_EQ(blanks().size(), 1u);
+  solve();
+  host.advance(1000);
+  EXPECT_NE(shown<TournamentGamePassPanel>(), nullptr);
+  ASSERT_TRUE(received(Exchange::BattleLog, 1));
+  EXPECT_EQ(server.bodies(Exchange::BattleLog)[0]["answer_amount"], 99) << "the battle log reports the configured count";
+}
+
+// A result the server has not taken stays in the store with its type and tournament id, and the
+// run-end figure says so plainly; once the answer comes, the figure says the time counts and the
+// store keeps the bonus in place of the result. A dropped answer leaves the result kept.
+TEST_F(TournamentRunTest, TheRunEndFigureSaysWhetherTheResultHasReachedTheServer) {
+  struct Case {
+    const char* what;
+    StandInFault fault;
+    bool arrives;
+  };
+  for (const Case& c : {Case{"answer late", StandInFault{.delayMs = 700, .times = 1}, true},
+                        Case{"connection dropped", StandInFault{.drop = true, .times = 1}, false},
+                        Case{"refused with code 500", StandInFault{.code = 500, .times = 1}, false}}) {
+    SCOPED_TRACE(c.what);
+    LocalSaver::instance().clear();
+    server.setConfig("bronze", {.stage = "1,0,0,0,0,0", .answerAmount = "0,0,0,0,0,0", .advanceBonus = 30});
+    server.setFault(Exchange::Result, c.fault);
+    fnStart();
+    fnLoad();
+    fnGo();
+    solve();
+    host.advance(1000);
+    ASSERT_TRUE(received(Exchange::Result, 1));
+    const auto kept = TournamentPendingResults::fnKept();
+    ASSERT_EQ(kept.size(), 1u) << "kept in the store before an answer";
+    EXPECT_EQ(kept[0].nMode, EnumTournamentType::BRONZE);
+    EXPECT_EQ(kept[0].tournamentId, server.tournamentId("bronze"));
+    EXPECT_EQ(kept[0].time, TournamentStageHandler::m_nTime());
+    ASSERT_TRUE(tapPassPanel());
+    auto figure = shown<TournamentEnd>();
+    ASSERT_NE(figure, nullptr);
+    auto note = [&](const char* name) { return StageDriver::isShown(*StageDriver::find(*figure, name)); };
+    if (c.arrives) {
+      EXPECT_TRUE(note("pending")) << "shown until the answer comes";
+      ASSERT_TRUE(wait([&] { return note("sent"); }));
+      EXPECT_FALSE(note("pending"));
+      EXPECT_TRUE(TournamentPendingResults::fnKept().empty());
+      EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 30);
+    } else {
+      ASSERT_TRUE(wait([] { return rt::HttpClient::instance().inFlight() == 0; }));
+      EXPECT_TRUE(note("pending"));
+      EXPECT_FALSE(note("sent"));
+      EXPECT_EQ(TournamentPendingResults::fnKept(), kept);
+      EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 0);
+    }
+    ASSERT_TRUE(driver.tap(*figure));
+    app.reset();
+    host.stage().removeChildren();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The tournament stage painted for a look in English and Chinese: a stage in play with its bars,
-// clocks and counter, the pass panel, the run-end figure, the abandon question and the time-out
+// clocks and counter, the pass panel, the run-end figure (result taken or not yet), the abandon question and the time-out
 // notice. TSTAGE_PREVIEW_DIR keeps the pictures.
 #include <gtest/gtest.h>
 
@@ -63,12 +63,19 @@ TEST_F(TournamentStagePictureTest, EveryStateOfTheStagePaintsInBothLanguages) {
     ASSERT_TRUE(tapPassPanel());
     host.advance(kRevealMs + 65000);
     solve();
+    // The last pass posts the result; its answer comes before the hand clock's time-out.
+    ASSERT_TRUE(wait([] { return TournamentPendingResults::fnKept().empty(); }));
     host.advance(1500);
     ASSERT_TRUE(tapPassPanel());
     host.advance(1000);
     ASSERT_NE(shown<TournamentEnd>(), nullptr);
+    ASSERT_TRUE(StageDriver::isShown(*StageDriver::find(*shown<TournamentEnd>(), "sent")));
     const auto end = save("end");
     EXPECT_GT(changed(pass, end), 0.5);
+    // The same figure while the result has not reached the server.
+    shown<TournamentEnd>()->fnShowArrived(false);
+    const auto pending = save("end_pending");
+    EXPECT_GT(changed(end, pending), 0.0);
 
     // The period's end under the figure is hidden by it; a fresh stage shows the notice itself.
     TournamentLeaderboardTime::left = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // Base of the six tournament boards: the rectangle of its single-player twin, with tournament
 // number cells (no saved state) and given cells drawn at random at every build. How many cells are
-// given is the type's revealed-cell count for the board's quiz set; the record's own blank flags
-// play no part. Without a configuration the board makes no digit cells.
+// given is the type's revealed-cell count for the board's quiz set, at most all cells but one (a
+// larger count is traced), so every board has a blank to fill; the record's own blank flags play
+// no part. Without a configuration the board makes no digit cells.
 #include "module/TournamentRunCounts.h"
 #include "ui/mode/ModeRectangle.h"
 
