@@ -20,7 +20,8 @@
 #include "game/battle/BattleFixture.h"
 #include "game/menu/MenuFixture.h"
 #include "game/tournamentscreen/TournamentScreenFixture.h"
-#include "handler/TournamentRequests.h"
+#include "handler/TournamentAdvanceBonus.h"
+#include "handler/TournamentPendingResults.h"
 #include "runtime/store/KeyValueStore.h"
 #include "ui/TournamentRewardPanel.h"
 
@@ -111,9 +112,9 @@ struct TournamentSession : Session<TournamentScreenFixture> {
     go();
     host.advance(100);
     fnLeave();
-    if (!TournamentRequests::fnUploadGameResult(95) || !fnReceived(Exchange::Result, 1) || !fnSettle()) ::_exit(5);
+    if (!TournamentPendingResults::fnReport(95) || !fnReceived(Exchange::Result, 1) || !fnSettle()) ::_exit(5);
     server.endPeriod("bronze");
-    GameConfig::tournament_progressive_coin = 0;
+    TournamentAdvanceBonus::fnTake();  // the result's advance bonus is another action
     fnOpen();
   }
   // The reward reply comes and is paid.
