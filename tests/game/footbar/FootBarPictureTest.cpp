@@ -9,6 +9,7 @@
 
 #include "Enum/EnumLang.h"
 #include "FootBarFixture.h"
+#include "support/PictureLanguages.h"
 #include "support/PictureDiff.h"
 #include "db/QuizDB.h"
 #include "db/QuizJSON.h"
@@ -116,7 +117,7 @@ TEST_F(FootBarPictureTest, TheBarPaintsWithEachKeypadAndWithThePadWrittenOn) {
   struct Size {
     int w, h;
   };
-  for (const char* lang : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* lang : kPictureLanguages) {
     GameConfig::device_Language = lang;
     for (const Size size : {Size{720, 1280}, Size{1080, 1920}}) {
       const std::string name = std::string(lang) + "_" + std::to_string(size.w);
