@@ -10,4 +10,11 @@ TournamentEnd::TournamentEnd()
   LanguageLayer::fnShow(*m_mc);
   addChild(m_coTime);
   m_coTime->fnTimeSeconds(TournamentStageHandler::m_nTime());
+  fnCentreTime();
+}
+
+void TournamentEnd::fnCentreTime() {
+  const rt::Rect row = m_coTime->getBounds();
+  m_coTime->setX(kTimeCentreX - (row.x + row.width / 2));
+  m_coTime->setY(kTimeTop - row.y);
 }
