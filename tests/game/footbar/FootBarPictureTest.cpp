@@ -78,7 +78,7 @@ class FootBarPictureTest : public FootBarFixture {
     }
     host.pointerUp(p.x, p.y);
   }
-  void pen(int n) { tapAt(360 + 290, kBarY + padOpenY() + 130 + 52 * n); }
+  void pen(int n) { tapAt(360 + 290, kBarY + padOpenY() + 90 + 40 * n); }
   // A sum and its circled answer, and a working below, written with the pen in three colours.
   void fnScribble() {
     tapAt(360, 950 - 40);  // nothing there: the pad is down
