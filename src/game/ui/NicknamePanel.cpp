@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Enum/EnumLang.h"
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
 #include "base/KyPanelButton.h"
@@ -64,13 +65,14 @@ void NicknamePanel::fnOkClick(rt::Event&) {
   const std::string name = m_txtName->text();
   if (name.empty()) return;
   const bool bChinese = LanguageLayer::fnIsChinese();
+  const bool bSimplified = GameConfig::device_Language == EnumLang::CH;
   if (rt::Utf8::utf16Length(name) > static_cast<std::size_t>(m_nMaxCHars)) {
-    m_txtName->setText(bChinese ? LENGTH_MESSAGE_TW : LENGTH_MESSAGE_EN);
+    m_txtName->setText(bSimplified ? LENGTH_MESSAGE_CH : bChinese ? LENGTH_MESSAGE_TW : LENGTH_MESSAGE_EN);
     return;
   }
   for (std::size_t pos = 0; pos < name.size();) {
     if (!fnIsNameCharacter(rt::Utf8::next(name, pos))) {
-      m_txtName->setText(bChinese ? CHARACTER_MESSAGE_TW : CHARACTER_MESSAGE_EN);
+      m_txtName->setText(bSimplified ? CHARACTER_MESSAGE_CH : bChinese ? CHARACTER_MESSAGE_TW : CHARACTER_MESSAGE_EN);
       return;
     }
   }

@@ -35,6 +35,9 @@ class NicknamePanel : public rt::Container, public rt::Owner {
   static constexpr const char* LENGTH_MESSAGE_EN = "exceeds limit!";
   static constexpr const char* CHARACTER_MESSAGE_TW = "有非法字元請重新輸入";
   static constexpr const char* CHARACTER_MESSAGE_EN = "invalid character!";
+  // The same two in Simplified, for zh-CN (zh-TW and zh-hk read the Traditional ones).
+  static constexpr const char* LENGTH_MESSAGE_CH = "超过限制长度!";
+  static constexpr const char* CHARACTER_MESSAGE_CH = "有非法字符请重新输入";
 
  private:
   void fnOkClick(rt::Event& e);

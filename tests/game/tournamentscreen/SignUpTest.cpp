@@ -50,7 +50,8 @@ TEST_F(SignUpTest, NamesRejectedOnTheDeviceGetTheirMessage) {
       {EnumLang::EN, "ann-1", {"invalid character!"}},
       {EnumLang::EN, "\xEF\xBC\x91" "23", {"invalid character!"}},  // a full-width digit
       {EnumLang::TW, "a b", {"有非法字元請重新輸入", "sent"}},
-      {EnumLang::CH, "x!", {"有非法字元請重新輸入"}},
+      {EnumLang::CH, "x!", {"有非法字符请重新输入"}},
+      {EnumLang::HK, "x!", {"有非法字元請重新輸入"}},
       {EnumLang::EN, "", {""}},
   };
   for (const auto& c : cases) {
