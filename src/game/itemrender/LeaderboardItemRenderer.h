@@ -26,9 +26,9 @@ class LeaderboardItemRenderer : public rt::Container {
 
   // Where the columns start in the row.
   static constexpr double kNameX = 86;
-  static constexpr double kTimeX = 262;
-  static constexpr double kScoreX = 400;
-  static constexpr double kCoinX = 536;
+  static constexpr double kTimeX = 258;
+  static constexpr double kScoreX = 392;
+  static constexpr double kCoinX = 526;
   static constexpr double kRowWidth = 660;
   // The least room between a cut name and the time.
   static constexpr double kNameGap = 10;
