@@ -1,5 +1,6 @@
 #include "item/TournamentWave.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/clip/ClipLibrary.h"
@@ -32,11 +33,31 @@ TournamentWave::TournamentWave()
 void TournamentWave::m_nCurrent(int value) {
   m_nCurrentValue = value;
   fnDrawCount(value, kCurrentX - kDigitStep * (digitCount(value) - 1));
+  fnFit();
 }
 
 void TournamentWave::m_nTotal(int value) {
   m_nTotalValue = value;
   fnDrawCount(value, kTotalX);
+  fnFit();
+}
+
+void TournamentWave::fnFit() {
+  const int digits = std::max(digitCount(m_nCurrentValue), digitCount(m_nTotalValue));
+  m_mcBg->gotoAndStop(std::min(digits, m_mcBg->totalFrames()));
+  m_spGlyph->setScaleX(1);
+  m_spGlyph->setScaleY(1);
+  m_spGlyph->setX(0);
+  m_spGlyph->setY(0);
+  const rt::Rect back = m_mcBg->getBounds(this);
+  const double left = back.x + kPadding, width = back.width - 2 * kPadding;
+  const rt::Rect row = m_spGlyph->getBounds(this);
+  if (row.x >= left && row.x + row.width <= left + width) return;
+  const double scale = std::min(1.0, width / row.width);
+  m_spGlyph->setScaleX(scale);
+  m_spGlyph->setScaleY(scale);
+  m_spGlyph->setX(left + width / 2 - scale * (row.x + row.width / 2));
+  m_spGlyph->setY(kDigitY * (1 - scale));
 }
 
 void TournamentWave::fnDrawCount(int n, double x) {

@@ -1,6 +1,7 @@
 #include "itemrender/LeaderboardItemRenderer.h"
 
 #include "lib/MinutesSeconds.h"
+#include "lib/OneLineText.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/trace/Trace.h"
 
@@ -24,12 +25,13 @@ LeaderboardItemRenderer::LeaderboardItemRenderer(std::string_view clipName)
     rt::tracef("LeaderboardItemRenderer: ", clipName, " has no tour_name: the name shows in a field of its own");
     m_txtName = std::make_shared<rt::TextField>();
     m_txtName->setX(kNameX);
+    m_txtName->setWidth(kTimeX - kNameX - kNameGap);
     addChild(m_txtName);
   }
   m_txtName->setText("-");
   m_txtTime = fnNumberField("tour_time", kTimeX, kScoreX - kTimeX);
   m_txtScore = fnNumberField("tour_score", kScoreX, kCoinX - kScoreX);
-  m_txtCoin = fnNumberField("tour_coin", kCoinX, 110);
+  m_txtCoin = fnNumberField("tour_coin", kCoinX, kRowWidth - kCoinX);
   for (const auto& icon : {m_mcPoint, m_mcCoin}) {
     icon->setVisible(false);
     icon->setMouseEnabled(false);
@@ -47,7 +49,9 @@ std::unique_ptr<NumberFontText> LeaderboardItemRenderer::fnNumberField(const cha
   return field;
 }
 
-void LeaderboardItemRenderer::m_strName(const std::string& value) { m_txtName->setText(value); }
+void LeaderboardItemRenderer::m_strName(const std::string& value) {
+  OneLineText::fnSet(*m_txtName, value, kNoName);
+}
 
 void LeaderboardItemRenderer::m_strTime(int value) { m_txtTime->setText(MinutesSeconds(value).fnText()); }
 

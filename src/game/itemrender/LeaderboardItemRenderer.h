@@ -3,7 +3,8 @@
 // tour_name, and the time, points and coins in the number font (tour_time, tour_score, tour_coin,
 // size 40). Every field shows "-" until set; the points and coins icons (QX_Leaderboard_Point,
 // QX_Leaderboard_Coin) show once their value is set, where the field stood 7 units lower, and the
-// field moves 15 units right of them. Values are set through write-only properties.
+// field moves 15 units right of them. Values are set through write-only properties. A name too
+// long for its column is cut with an ellipsis before the time; an empty one shows kNoName.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +26,14 @@ class LeaderboardItemRenderer : public rt::Container {
 
   // Where the columns start in the row.
   static constexpr double kNameX = 86;
-  static constexpr double kTimeX = 300;
-  static constexpr double kScoreX = 436;
-  static constexpr double kCoinX = 548;
+  static constexpr double kTimeX = 258;
+  static constexpr double kScoreX = 392;
+  static constexpr double kCoinX = 526;
+  static constexpr double kRowWidth = 660;
+  // The least room between a cut name and the time.
+  static constexpr double kNameGap = 10;
+  // What a row shows for a player without a name.
+  static constexpr const char* kNoName = "-";
   static constexpr double kNumberY = 1;
   static constexpr double kNumberSize = 40;
 

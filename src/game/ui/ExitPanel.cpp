@@ -5,6 +5,7 @@
 #include "handler/KVRMusicHandler.h"
 #include "handler/KVRSoundHandler.h"
 #include "handler/KVRVoiceHandler.h"
+#include "lib/LanguageLayer.h"
 #include "orvenda/util/ChartboostUtil.h"
 #include "orvenda/util/DeviceUtil.h"
 #include "orvenda/util/EventManager.h"
@@ -41,6 +42,9 @@ void ExitPanel::fnPlace() {
 
 void ExitPanel::fnShowPanel() {
   fnPlace();
+  // The dialog shows both languages; its Chinese lines follow the device's script, known only
+  // after the dialog was built.
+  LanguageLayer::fnShowScript(*m_mcPanel);
   setVisible(true);
 }
 

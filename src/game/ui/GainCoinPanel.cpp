@@ -24,6 +24,7 @@ GainCoinPanel::GainCoinPanel() {
     if (auto layer = m_mc->getChildByName(name)) layer->setVisible(bChinese);
   for (const char* name : {"panel_EN", "video_EN"})
     if (auto layer = m_mc->getChildByName(name)) layer->setVisible(!bChinese);
+  LanguageLayer::fnShowScript(*m_mc);
   KyPanelButton::fnWire(*m_mc, bChinese ? "video_TW" : "video_EN", "GainCoinPanel",
                         rt::Handler<rt::Event&>(this, &GainCoinPanel::fnVideoClick));
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Enum/EnumLang.h"
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
 #include "base/KyPanelButton.h"
@@ -99,14 +100,18 @@ bool NicknamePanel::fnIsNameCharacter(char32_t c) {
   return RegExpHelper::matchChinese(one) || RegExpHelper::matchEnglish(one) || RegExpHelper::matchNumber(one);
 }
 
-std::string NicknamePanel::fnRefusal(const std::string& name, bool bChinese) {
-  const std::string strCharacter = bChinese ? CHARACTER_MESSAGE_TW : CHARACTER_MESSAGE_EN;
-  // A message of the panel, in either language, is never taken for a name (one of them is made of
+std::string NicknamePanel::fnRefusal(const std::string& name) {
+  const bool bSimplified = GameConfig::device_Language == EnumLang::CH;
+  const bool bChinese = LanguageLayer::fnIsChinese();
+  const std::string strLength = bSimplified ? LENGTH_MESSAGE_CH : bChinese ? LENGTH_MESSAGE_TW : LENGTH_MESSAGE_EN;
+  const std::string strCharacter =
+      bSimplified ? CHARACTER_MESSAGE_CH : bChinese ? CHARACTER_MESSAGE_TW : CHARACTER_MESSAGE_EN;
+  // A message of the panel, in any language, is never taken for a name (some of them are made of
   // name characters only).
-  for (const char* message : {LENGTH_MESSAGE_TW, LENGTH_MESSAGE_EN, CHARACTER_MESSAGE_TW, CHARACTER_MESSAGE_EN})
+  for (const char* message : {LENGTH_MESSAGE_TW, LENGTH_MESSAGE_EN, LENGTH_MESSAGE_CH, CHARACTER_MESSAGE_TW,
+                              CHARACTER_MESSAGE_EN, CHARACTER_MESSAGE_CH})
     if (name == message) return strCharacter;
-  if (rt::Utf8::utf16Length(name) > static_cast<std::size_t>(m_nMaxCHars))
-    return bChinese ? LENGTH_MESSAGE_TW : LENGTH_MESSAGE_EN;
+  if (rt::Utf8::utf16Length(name) > static_cast<std::size_t>(m_nMaxCHars)) return strLength;
   for (std::size_t pos = 0; pos < name.size();)
     if (!fnIsNameCharacter(rt::Utf8::next(name, pos))) return strCharacter;
   return "";
@@ -118,7 +123,7 @@ void NicknamePanel::fnOkClick(rt::Event&) {
   fnShowMessage("");
   const std::string name = m_txtName->text();
   if (name.empty()) return;
-  const std::string refusal = fnRefusal(name, LanguageLayer::fnIsChinese());
+  const std::string refusal = fnRefusal(name);
   if (!refusal.empty()) {
     fnShowMessage(refusal);
     return;

@@ -39,6 +39,9 @@ class NicknamePanel : public rt::Container, public rt::Owner {
   static constexpr const char* LENGTH_MESSAGE_EN = "exceeds limit!";
   static constexpr const char* CHARACTER_MESSAGE_TW = "有非法字元請重新輸入";
   static constexpr const char* CHARACTER_MESSAGE_EN = "invalid character!";
+  // The same two in Simplified, for zh-CN (zh-TW and zh-hk read the Traditional ones).
+  static constexpr const char* LENGTH_MESSAGE_CH = "超过限制长度!";
+  static constexpr const char* CHARACTER_MESSAGE_CH = "有非法字符请重新输入";
 
  private:
   void fnOkClick(rt::Event& e);
@@ -51,8 +54,9 @@ class NicknamePanel : public rt::Container, public rt::Owner {
   void fnShowUsed(bool bShow);
   // Puts the message on the message line ("" clears it).
   void fnShowMessage(const std::string& strMessage);
-  // The first check on the device that the name fails, as the message to show; "" when it passes.
-  static std::string fnRefusal(const std::string& name, bool bChinese);
+  // The first check on the device that the name fails, as the message to show in the device
+  // language's script; "" when it passes.
+  static std::string fnRefusal(const std::string& name);
   // While the panel is open on the stage the input has the focus, and every press gives it back.
   void fnHoldFocus();
   void fnReleaseFocus();

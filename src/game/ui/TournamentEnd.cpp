@@ -10,10 +10,17 @@ TournamentEnd::TournamentEnd()
   LanguageLayer::fnShowDeep(*m_mc);
   addChild(m_coTime);
   m_coTime->fnTimeSeconds(TournamentStageHandler::m_nTime());
+  fnCentreTime();
   fnShowArrived(false);
 }
 
 void TournamentEnd::fnShowArrived(bool bArrived) {
   if (const auto sent = m_mc->getChildByName("sent")) sent->setVisible(bArrived);
   if (const auto pending = m_mc->getChildByName("pending")) pending->setVisible(!bArrived);
+}
+
+void TournamentEnd::fnCentreTime() {
+  const rt::Rect row = m_coTime->getBounds();
+  m_coTime->setX(kTimeCentreX - (row.x + row.width / 2));
+  m_coTime->setY(kTimeTop - row.y);
 }

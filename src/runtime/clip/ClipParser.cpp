@@ -92,6 +92,38 @@ void compact(std::vector<ClipItem>& items) {
   items = std::move(out);
 }
 
+// A text element with its content: a text, or an object of named forms of one text (the scripts
+// a language is written in), which makes a group in the element's place with one text field per
+// form, named by its key, all in the same box. The first form shows until the owner picks one.
+ClipItem textOrForms(ClipItem it, const Value& content, const std::string& field) {
+  if (!content.is_object()) {
+    it.text.content = ClipJson::text(content, field);
+    return it;
+  }
+  if (content.empty()) throw ClipError(field + ": expected at least one form of the text");
+  ClipItem group;
+  group.kind = ClipItem::Kind::Group;
+  group.name = std::move(it.name);
+  group.on = std::move(it.on);
+  group.x = it.x;
+  group.y = it.y;
+  group.scaleX = it.scaleX;
+  group.scaleY = it.scaleY;
+  group.rotation = it.rotation;
+  group.alpha = it.alpha;
+  group.visible = it.visible;
+  for (const auto& [form, text] : content.items()) {
+    ClipItem one;
+    one.kind = ClipItem::Kind::Text;
+    one.name = form;
+    one.text = it.text;
+    one.text.content = ClipJson::text(text, field + "." + form);
+    one.visible = group.children.empty();
+    group.children.push_back(std::move(one));
+  }
+  return group;
+}
+
 }  // namespace
 
 void ClipParser::trace(const std::string& what) const {
@@ -344,8 +376,7 @@ void ClipParser::item(const Value& v, const std::string& w, bool topLevel, int f
     it.text.w = b[2];
     it.text.h = b[3];
     if (kind == "text") {
-      it.text.content = ClipJson::text(v["text"], w + ".text");
-      out.push_back(std::move(it));
+      out.push_back(textOrForms(std::move(it), v["text"], w + ".text"));
       return;
     }
     if (v.contains("name")) throw ClipError(w + ".name: each language's text is named by its language");
@@ -354,8 +385,7 @@ void ClipParser::item(const Value& v, const std::string& w, bool topLevel, int f
     for (const auto& [language, text] : langs.items()) {
       ClipItem one = it;
       one.name = language;
-      one.text.content = ClipJson::text(text, w + ".lang." + language);
-      out.push_back(std::move(one));
+      out.push_back(textOrForms(std::move(one), text, w + ".lang." + language));
     }
   } else if (kind == "use") {
     allow({"use", "frame"});

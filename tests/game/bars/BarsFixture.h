@@ -97,8 +97,13 @@ class BarsFixture : public ::testing::Test {
   static std::vector<std::string> layersShown(const rt::Container& mc) {
     std::vector<std::string> out;
     for (const auto& child : mc.children()) {
-      auto field = std::dynamic_pointer_cast<rt::TextField>(child);
-      if (field && field->visible() && !field->name().empty()) out.push_back(field->name() + ":" + field->text());
+      if (!child->visible() || child->name().empty()) continue;
+      if (auto field = std::dynamic_pointer_cast<rt::TextField>(child)) out.push_back(field->name() + ":" + field->text());
+      // a layer written in both scripts: the form shown
+      if (auto forms = std::dynamic_pointer_cast<rt::Container>(child))
+        for (const auto& form : forms->children())
+          if (auto field = std::dynamic_pointer_cast<rt::TextField>(form); field && field->visible())
+            out.push_back(child->name() + ":" + field->text());
     }
     return out;
   }

@@ -10,6 +10,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureLanguages.h"
 #include "support/PictureDiff.h"
 #include "ui/GameEnd.h"
 #include "ui/GamePassPanel.h"
@@ -92,7 +93,7 @@ class BarsPictureTest : public BarsFixture {
 };
 
 TEST_F(BarsPictureTest, BarsAndPanelsPaintInBothLanguages) {
-  for (const char* lang : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* lang : kPictureLanguages) {
     SCOPED_TRACE(lang);
     fnKeep(fnPaintPass(lang, 1), std::string("pass_") + lang);
     fnKeep(fnPaintPass(lang, 1.5), std::string("pass_") + lang + "_1080");

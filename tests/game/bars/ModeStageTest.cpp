@@ -66,7 +66,7 @@ TEST_F(ModeStageTest, TheLabelSpeaksTheDevicesLanguage) {
     const char* shown;
   };
   const Case cases[] = {
-      {EnumLang::EN, "EN:Inferno"}, {EnumLang::TW, "TW:煉獄"}, {EnumLang::CH, "TW:煉獄"},
+      {EnumLang::EN, "EN:Inferno"}, {EnumLang::TW, "TW:煉獄"}, {EnumLang::CH, "TW:炼狱"},
       {EnumLang::HK, "TW:煉獄"},    {"ZH-HK", "EN:Inferno"},   {"fr", "EN:Inferno"},
   };
   fnSetQuiz(8, 12);

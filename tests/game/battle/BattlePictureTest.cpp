@@ -18,6 +18,7 @@
 #include "button/BtnNoteUp.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureLanguages.h"
 #include "support/PictureDiff.h"
 #include "ui/GameNotePanel.h"
 
@@ -174,7 +175,7 @@ TEST_F(BattlePictureTest, EveryScenePaintsOnEveryBoardInBothLanguagesAtBothSizes
   const char* dir = std::getenv("BATTLE_PREVIEW_DIR");
   for (const Board& board : kBoards)
     for (const auto& scene : scenes())
-      for (const char* language : {EnumLang::EN, EnumLang::TW})
+      for (const char* language : kPictureLanguages)
         for (const int width : {720, 1080}) {
           const std::string name =
               std::string(board.name) + "_" + scene.name + "_" + language + "_" + std::to_string(width);

@@ -9,6 +9,7 @@
 
 #include "Enum/EnumLang.h"
 #include "FootBarFixture.h"
+#include "support/PictureLanguages.h"
 #include "support/PictureDiff.h"
 #include "db/QuizDB.h"
 #include "db/QuizJSON.h"
@@ -77,7 +78,7 @@ class FootBarPictureTest : public FootBarFixture {
     }
     host.pointerUp(p.x, p.y);
   }
-  void pen(int n) { tapAt(360 + 290, kBarY + padOpenY() + 130 + 52 * n); }
+  void pen(int n) { tapAt(360 + 290, kBarY + padOpenY() + 90 + 40 * n); }
   // A sum and its circled answer, and a working below, written with the pen in three colours.
   void fnScribble() {
     tapAt(360, 950 - 40);  // nothing there: the pad is down
@@ -116,7 +117,7 @@ TEST_F(FootBarPictureTest, TheBarPaintsWithEachKeypadAndWithThePadWrittenOn) {
   struct Size {
     int w, h;
   };
-  for (const char* lang : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* lang : kPictureLanguages) {
     GameConfig::device_Language = lang;
     for (const Size size : {Size{720, 1280}, Size{1080, 1920}}) {
       const std::string name = std::string(lang) + "_" + std::to_string(size.w);

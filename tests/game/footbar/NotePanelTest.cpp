@@ -43,7 +43,8 @@ class NotePanelTest : public FootBarFixture {
     host.tap(p.x, p.y);
   }
   // The middle of colour button n and of the clear button in the strip at (250, 55).
-  void tapColour(int n) { tapPad(290, 130 + 52 * n); }
+  static double colourY(int n) { return 90 + 40 * n; }
+  void tapColour(int n) { tapPad(290, colourY(n)); }
   void tapClear() { tapPad(295, 88); }
 
   rt::Painter painter;  // real fonts
@@ -63,11 +64,11 @@ TEST_F(NotePanelTest, AStrokeFollowsTheFingerInThePenColourAndTheClearWipesIt) {
   for (int n = 1; n <= 7; ++n) {
     SCOPED_TRACE(n);
     tapColour(n);
-    const double y = 60 + 50 * n;
+    const double y = 60 + 45 * n;
     drag({-300, y}, {-150, y});
     EXPECT_EQ(colourAt(-220, y), GameNotePanel::PEN_COLORS[static_cast<std::size_t>(n - 1)]);
   }
-  EXPECT_EQ(colourAt(-220, 110), 0x000000u) << "a new colour leaves the earlier strokes as they were";
+  EXPECT_EQ(colourAt(-220, 105), 0x000000u) << "a new colour leaves the earlier strokes as they were";
   EXPECT_TRUE(audio->plays().size() == 1u) << "only the pad's toggle played: colours and clear are silent";
 }
 
@@ -100,22 +101,22 @@ TEST_F(NotePanelTest, OnlyMovesWithThePenDownOverTheWritingAreaDraw) {
 
   // Out of the area onto the colour strip and released there: the pen stays down, and the next move
   // over the area draws on from the last point inside it.
-  down(-100, 400);
-  move(100, 400);
-  move(290, 400);  // over the strip: nothing drawn there
-  up(290, 400);
-  EXPECT_EQ(colourAt(200, 400), paper);
-  move(100, 450);
-  EXPECT_EQ(colourAt(100, 425), 0x000000u) << "from the last point (100, 400) to (100, 450)";
-  up(100, 450);
-  move(0, 450);
-  EXPECT_EQ(colourAt(50, 450), paper) << "released over the area: the pen is up";
+  down(-100, 330);
+  move(100, 330);
+  move(290, 330);  // over the strip: nothing drawn there
+  up(290, 330);
+  EXPECT_EQ(colourAt(200, 330), paper);
+  move(100, 370);
+  EXPECT_EQ(colourAt(100, 350), 0x000000u) << "from the last point (100, 330) to (100, 370)";
+  up(100, 370);
+  move(0, 370);
+  EXPECT_EQ(colourAt(50, 370), paper) << "released over the area: the pen is up";
 
   // A new press starts at the press point, one unit higher.
-  down(-300, 480);
-  move(-250, 480);
-  EXPECT_EQ(colourAt(-275, 480), 0x000000u);
-  EXPECT_EQ(colourAt(-150, 465), paper) << "nothing joins it to the earlier stroke";
+  down(-300, 390);
+  move(-250, 390);
+  EXPECT_EQ(colourAt(-275, 390), 0x000000u);
+  EXPECT_EQ(colourAt(-150, 375), paper) << "nothing joins it to the earlier stroke";
 }
 
 TEST_F(NotePanelTest, ClosedThePadNeitherShowsNorTakesAStroke) {
@@ -130,20 +131,20 @@ TEST_F(NotePanelTest, ClosedThePadNeitherShowsNorTakesAStroke) {
 
 TEST_F(NotePanelTest, ThePenColourIsStoredAndTheNextPadStartsWithIt) {
   EXPECT_EQ(stored(EnumLocalSave::PEN_COLOR), rt::StoredValue(std::int64_t{1})) << "first launch stores 1";
-  EXPECT_EQ(colourAt(325, 130 + 52 * 1), 0x000000u) << "the mark beside colour 1";
+  EXPECT_EQ(colourAt(325, colourY(1)), 0x000000u) << "the mark beside colour 1";
   tapColour(3);
   EXPECT_EQ(stored(EnumLocalSave::PEN_COLOR), rt::StoredValue(std::int64_t{3}));
-  EXPECT_EQ(colourAt(325, 130 + 52 * 3), 0x000000u);
-  EXPECT_NE(colourAt(325, 130 + 52 * 1), 0x000000u) << "one mark only";
+  EXPECT_EQ(colourAt(325, colourY(3)), 0x000000u);
+  EXPECT_NE(colourAt(325, colourY(1)), 0x000000u) << "one mark only";
   tapColour(3);  // again: the same mark and value
-  EXPECT_EQ(colourAt(325, 130 + 52 * 3), 0x000000u);
+  EXPECT_EQ(colourAt(325, colourY(3)), 0x000000u);
 
   drag({-200, 200}, {0, 200});
   fnBuildBar();  // the next stage: an empty pad with the stored colour
   openPad();
   EXPECT_NE(colourAt(-100, 200), 0xFFAA33u);
   EXPECT_EQ(bar->fnGetNotePanel()->m_nColor, 3);
-  EXPECT_EQ(colourAt(325, 130 + 52 * 3), 0x000000u);
+  EXPECT_EQ(colourAt(325, colourY(3)), 0x000000u);
   drag({-200, 300}, {0, 300});
   EXPECT_EQ(colourAt(-100, 300), 0xFFAA33u);
 

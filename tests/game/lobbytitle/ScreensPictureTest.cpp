@@ -19,6 +19,7 @@
 #include "event/KVRGameEvent.h"
 #include "orvenda/util/LocalSaver.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureLanguages.h"
 #include "support/PictureDiff.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(ScreensPictureTest, BothScreensPaintInEveryLanguageAndWindow) {
     int width, height;
   };
   for (const auto& screen : screens()) {
-    for (const char* language : {EnumLang::EN, EnumLang::TW, EnumLang::CH}) {
+    for (const char* language : kPictureLanguages) {
       for (const Size size : {Size{720, 1280}, Size{1080, 1920}, Size{1280, 1280}}) {
         const std::string name = screen.name + "_" + language + "_" + std::to_string(size.width) + "x" +
                                  std::to_string(size.height);

@@ -13,6 +13,7 @@
 #include "db/QuizJSON.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureLanguages.h"
 #include "support/PictureDiff.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(MenuPictureTest, EveryStatePaintsInEveryLanguageAndSize) {
     int width, height;
   };
   for (const auto& picture : pictures()) {
-    for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+    for (const char* language : kPictureLanguages) {
       for (const Size size : {Size{720, 1280}, Size{1080, 1920}, Size{960, 1280}}) {
         const std::string name = picture.name + "_" + language + "_" + std::to_string(size.width);
         SCOPED_TRACE(name);

@@ -18,6 +18,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureLanguages.h"
 #include "support/PictureDiff.h"
 #include "ui/GainCoinPanel.h"
 #include "ui/GameHintPanel.h"
@@ -131,7 +132,7 @@ TEST_F(PanelsPictureTest, EveryPanelPaintsInEveryLanguage) {
     int width, height;
   };
   for (const auto& picture : pictures()) {
-    for (const char* language : {EnumLang::EN, EnumLang::TW, EnumLang::CH}) {
+    for (const char* language : kPictureLanguages) {
       for (const Size size : {Size{720, 1280}, Size{1080, 1920}, Size{960, 1280}}) {
         const std::string name = picture.name + "_" + language + "_" + std::to_string(size.width);
         SCOPED_TRACE(name);

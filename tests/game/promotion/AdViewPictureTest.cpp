@@ -11,6 +11,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureLanguages.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(AdViewPictureTest, TheFrameThePictureAndTheStripInBothLanguages) {
   serveGoodPromotion(icons, 1, ids);
   host.stage().addChildAt(
       std::make_shared<rt::Shape>(std::vector{rt::DrawCommand::rect({0, 0, 720, 1280}).filled({0xF4EFE6})}), 0);
-  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* language : kPictureLanguages) {
     SCOPED_TRACE(language);
     GameConfig::device_Language = language;
     auto view = showView();

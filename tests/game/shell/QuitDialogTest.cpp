@@ -2,14 +2,19 @@
 // the window's close tear the services down and end the app.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Enum/EnumSection.h"
 #include "ShellFixture.h"
 #include "conf/musicConfig.h"
 #include "handler/KVRMusicHandler.h"
 #include "orvenda/util/EventManager.h"
+#include "runtime/device/DeviceDouble.h"
+#include "runtime/display/TextField.h"
 #include "runtime/input/KeyEvent.h"
+#include "support/SectionTree.h"
 
 namespace {
 
@@ -50,6 +55,32 @@ TEST_F(QuitDialogTest, TheBackKeyOpensTheDialogInsteadOfLeavingAndNoHidesIt) {
   host_.pressKey(rt::KeyEvent::kBack);
   EXPECT_TRUE(dialogShown());
   EXPECT_EQ(dialog(), before);
+}
+
+// The dialog is built before start-up reads the language; its Chinese line reads in the device's
+// script once it opens, under the English one.
+TEST_F(QuitDialogTest, ItsChineseLineIsInTheScriptOfTheDeviceLanguage) {
+  struct Case {
+    const char* language;
+    const char* chinese;
+  };
+  for (const Case& c : {Case{"zh-CN", "要离开游戏吗？"}, Case{"zh-hk", "要離開遊戲嗎？"}, Case{"zh-TW", "要離開遊戲嗎？"},
+                        Case{"en", "要離開遊戲嗎？"}}) {
+    SCOPED_TRACE(c.language);
+    auto device = std::make_shared<rt::DeviceDouble>();
+    device->m_language = c.language;
+    rt::Device::install(device);
+    fnStart();
+    host_.pressKey(rt::KeyEvent::kBack);
+    ASSERT_TRUE(dialogShown());
+    std::vector<std::string> shown;
+    for (const auto& field : nodesOf<rt::TextField>(*dialog()->parent()))
+      if (field->visible() && field->parent()->visible()) shown.push_back(field->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Leave the game?", c.chinese}));
+    host_.stage().removeChild(*app_);
+    app_.reset();
+    host_.advance(0);
+  }
 }
 
 TEST_F(QuitDialogTest, TheBackKeyWhileOpenPlacesItAgainWithTheCurrentOffset) {

@@ -53,11 +53,14 @@ TEST_F(SignUpTest, NamesRejectedOnTheDeviceGetTheirMessageBesideTheInput) {
       {EnumLang::EN, "ann-1", "invalid character!"},
       {EnumLang::EN, "\xEF\xBC\x91" "23", "invalid character!"},  // a full-width digit
       {EnumLang::TW, "a b", "有非法字元請重新輸入"},
-      {EnumLang::CH, "x!", "有非法字元請重新輸入"},
+      {EnumLang::CH, "x!", "有非法字符请重新输入"},
+      {EnumLang::HK, "x!", "有非法字元請重新輸入"},
       {EnumLang::TW, "ab-c", "有非法字元請重新輸入"},
       {EnumLang::TW, "有非法字元請重新輸入", "有非法字元請重新輸入"},
       {EnumLang::EN, "有非法字元請重新輸入", "invalid character!"},
+      {EnumLang::HK, "有非法字符请重新输入", "有非法字元請重新輸入"},
       {EnumLang::TW, "超過限制長度!", "有非法字元請重新輸入"},
+      {EnumLang::CH, "超過限制長度!", "有非法字符请重新输入"},
       {EnumLang::EN, "exceeds limit!", "invalid character!"},
       {EnumLang::EN, "", ""},
   };

@@ -15,6 +15,7 @@
 #include "runtime/render/Snapshot.h"
 #include "ui/CheckNetworkPanel.h"
 #include "ui/NicknamePanel.h"
+#include "support/PictureLanguages.h"
 #include "ui/TournamentProgressivePanel.h"
 #include "ui/TournamentRewardPanel.h"
 
@@ -52,7 +53,7 @@ class TournamentScreenPictureTest : public TournamentScreenFixture {
 
 TEST_F(TournamentScreenPictureTest, EveryTypeWithAFullLeaderboardAndTheOwnRow) {
   fnPlayEveryType();
-  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* language : kPictureLanguages) {
     for (int type : {101, 102, 103}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(type));
       GameConfig::device_Language = language;
@@ -82,7 +83,7 @@ TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
     std::string typed;
     int oks;
   };
-  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* language : kPictureLanguages) {
     for (const Picture& p : {Picture{"Prompt", "", 0}, Picture{"Typed", "小明Ann42", 0}, Picture{"Taken", "Taken", 1},
                              Picture{"Character", "Ann Lee", 1}, Picture{"Length", "", 1}}) {
       SCOPED_TRACE(p.name);
@@ -106,7 +107,7 @@ TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
 
 TEST_F(TournamentScreenPictureTest, CheckNetworkRewardAndBonusPanels) {
   fnPlayEveryType();
-  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* language : kPictureLanguages) {
     GameConfig::device_Language = language;
     GameConfig::stage_mode = 101;
     server.setRefused(true);
@@ -124,7 +125,7 @@ TEST_F(TournamentScreenPictureTest, CheckNetworkRewardAndBonusPanels) {
   ASSERT_TRUE(fnWaitLoaded());
   ASSERT_TRUE(driver.tap(*fnFind<BtnTournamentGo>()));
   fnLeave();
-  for (const char* language : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* language : kPictureLanguages) {
     GameConfig::device_Language = language;
     GameConfig::stage_mode = 101;
     LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 120);

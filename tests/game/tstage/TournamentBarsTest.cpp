@@ -1,7 +1,7 @@
 // The tournament stage's bars and counter: the foot bar's controls 50 units left of the
 // single-player bar's with the hint button in debug builds only (a free hint there), the type badge
-// by type and language with its drop-in, the stage counter's glyphs, and the screen's placing after
-// a resize.
+// by type and language with its drop-in, the stage counter's glyphs inside their backdrop at any
+// count, the run-end time centred in its box, and the screen's placing after a resize.
 #include <gtest/gtest.h>
 
 #include "Enum/EnumLang.h"
@@ -11,11 +11,13 @@
 #include "button/BtnNoteUp.h"
 #include "item/TournamentModeStage.h"
 #include "item/TournamentRemainingTime.h"
+#include "item/ItemTime.h"
 #include "item/TournamentWave.h"
 #include "orvenda/util/LocalSaver.h"
 #include "ui/GameFootBar.h"
 #include "ui/GameHintPanel.h"
 #include "ui/HowToPlayPanel.h"
+#include "ui/TournamentEnd.h"
 
 namespace {
 
@@ -148,6 +150,44 @@ TEST_F(TournamentBarsTest, TheCounterDrawsTheStageTheSlashAndTheTotalAlsoPastNin
       glyphs.emplace_back(clip->x(), clip->currentFrame());
     }
     EXPECT_EQ(glyphs, c.glyphs);
+  }
+}
+
+TEST_F(TournamentBarsTest, TheCounterKeepsEveryCountInsideItsBackdropAndLegible) {
+  struct Case {
+    int current, total;
+    double leastScale;  // of the glyph row: 1 where it fits at full size
+  };
+  const Case cases[] = {{3, 7, 1}, {12, 15, 1}, {1, 120, 1}, {100, 120, 0.7}, {999, 999, 0.7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.total));
+    TournamentWave wave;
+    wave.m_nCurrent(c.current);
+    wave.m_nTotal(c.total);
+    auto back = wave.getChildAt(0);
+    auto row = wave.getChildAt(1);
+    const rt::Rect outer = back->getBounds(&wave);
+    const rt::Rect inner = row->getBounds(&wave);
+    EXPECT_GE(inner.x, outer.x + TournamentWave::kPadding);
+    EXPECT_LE(inner.x + inner.width, outer.x + outer.width - TournamentWave::kPadding);
+    EXPECT_GE(row->scaleX(), c.leastScale);
+    EXPECT_LE(row->scaleX(), 1);
+    // No wider than the room between the sound toggles' question mark and the run clock.
+    EXPECT_LE(outer.width, 170);
+  }
+}
+
+TEST_F(TournamentBarsTest, TheRunEndTimeIsCentredInTheFigureAtAnyLength) {
+  for (const int seconds : {79, 754, 100 * 60 + 5, 999 * 60 + 59}) {
+    SCOPED_TRACE(seconds);
+    TournamentStageHandler::m_nTime(seconds);
+    TournamentEnd figure;
+    const auto row = nodesOf<ItemTime>(figure).front();
+    const rt::Rect shown = row->getBounds(&figure);
+    EXPECT_NEAR(shown.x + shown.width / 2, TournamentEnd::kTimeCentreX, 0.01);
+    EXPECT_NEAR(shown.y, TournamentEnd::kTimeTop, 0.01);
+    EXPECT_GE(shown.x, -156);  // inside the time box
+    EXPECT_LE(shown.x + shown.width, 156);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "TStageFixture.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "support/PictureLanguages.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ double changed(const rt::Snapshot& a, const rt::Snapshot& b) {
 
 TEST_F(TournamentStagePictureTest, EveryStateOfTheStagePaintsInBothLanguages) {
   const char* dir = std::getenv("TSTAGE_PREVIEW_DIR");
-  for (const char* lang : {EnumLang::EN, EnumLang::TW}) {
+  for (const char* lang : kPictureLanguages) {
     SCOPED_TRACE(lang);
     TearDown();
     SetUp();

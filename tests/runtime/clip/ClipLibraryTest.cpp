@@ -133,6 +133,36 @@ TEST_F(ClipFolder, LanguageLayersAreNamedTextFieldsAndGroupsHoldNamedChildren) {
             (rt::Rect{-200, 0, 400, 300}));
 }
 
+TEST_F(ClipFolder, ATextInSeveralFormsIsAGroupOfOneFieldPerFormTheFirstShown) {
+  write("a.json", R"({"symbols": {
+    "P": { "frames": 2, "children": [
+      { "lang": { "EN": "Easy", "TW": { "Hant": "簡單", "Hans": "简单" } }, "box": [10, 20, 100, 40], "on": 2 },
+      { "name": "note", "text": { "Hant": "時間", "Hans": "时间" }, "box": [5, 6, 50, 30], "visible": false }
+    ] },
+    "Bad": { "children": [ { "name": "n", "text": {}, "box": [0, 0, 10, 10] } ] }
+  }})");
+  EXPECT_EQ(load(), 1);  // the form-less text
+  auto p = library.make("P");
+  EXPECT_FALSE(p->getChildByName("TW"));  // on frame 2 only
+  p->gotoAndStop(2);
+  EXPECT_TRUE(p->childAs<rt::TextField>("EN"));
+  auto tw = p->childAs<rt::Container>("TW");
+  ASSERT_TRUE(tw);
+  EXPECT_EQ((std::pair{tw->x(), tw->y()}), (std::pair{10.0, 20.0}));
+  auto hant = tw->childAs<rt::TextField>("Hant");
+  auto hans = tw->childAs<rt::TextField>("Hans");
+  ASSERT_TRUE(hant && hans);
+  EXPECT_EQ(hant->text(), "簡單");
+  EXPECT_EQ(hans->text(), "简单");
+  EXPECT_TRUE(hant->visible());
+  EXPECT_FALSE(hans->visible());
+  EXPECT_EQ((std::pair{hans->x(), hans->width()}), (std::pair{0.0, 100.0}));
+  auto note = p->childAs<rt::Container>("note");
+  ASSERT_TRUE(note);
+  EXPECT_FALSE(note->visible());
+  EXPECT_EQ(note->childAs<rt::TextField>("Hans")->text(), "时间");
+}
+
 TEST_F(ClipFolder, AnonymousShapesOnTheSameFramesBecomeOneNode) {
   write("a.json", R"({"symbols": {
     "S": { "children": [ { "rect": [0, 0, 5, 5], "fill": "ink" }, { "circle": [1, 1, 1], "fill": "ink", "at": [10, 0] },
