@@ -31,6 +31,8 @@ void fnResetProcessState() {
   GameConfig::stage_scale_ratio = 1;
   GameConfig::stage_displacement_x = 0;
   GameConfig::object_adjuct_position_x = 0;
+  GameConfig::stage_displacement_y = 0;
+  GameConfig::object_adjuct_position_y = 0;
   GameConfig::device_Language = EnumLang::EN;
   GameConfig::stage_mode = 0;
   GameConfig::stage_QuizJSON.clear();
