@@ -10,6 +10,7 @@
 
 #include "Enum/EnumLang.h"
 #include "FittingFixture.h"
+#include "base/KVRModeCheck.h"
 #include "button/BtnHint.h"
 #include "button/BtnInferno.h"
 #include "button/BtnNoteUp.h"
@@ -79,6 +80,12 @@ TEST_F(EveryShapePictureTest, EveryScreenAtEveryShape) {
       SCOPED_TRACE(shape.name() + " " + language);
       m_strLanguage = language;
       device->m_language = language;
+      if (KVRModeCheck::isReleaseBuild()) {
+        fnLaunch(shape, false);
+        host.advance(900);  // with the shot's wait, faded in
+        fnShot("Splash");
+        fnQuit();
+      }
       fnLaunch(shape);
       fnShot("Title");
       fnShotQuitDialog("Title");

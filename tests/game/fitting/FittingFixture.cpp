@@ -82,7 +82,7 @@ void FittingFixture::TearDown() {
   PanelsFixture::TearDown();
 }
 
-void FittingFixture::fnLaunch(const WindowShape& shape) {
+void FittingFixture::fnLaunch(const WindowShape& shape, bool bSettle) {
   m_shape = shape;
   // The same coin total at every launch, enough for an unlock's price and a tournament's fee.
   LocalSaver::instance().save(EnumLocalSave::COIN_RECORD, std::int64_t{1250});
@@ -90,6 +90,7 @@ void FittingFixture::fnLaunch(const WindowShape& shape) {
   app = std::make_shared<QuizCube>();
   host.stage().addChild(app);
   host.resize(shape.width, shape.height);
+  if (!bSettle) return;
   // The promotion request is refused at once; the splash (release builds) is over after 5 s.
   fnWait([] { return rt::HttpClient::instance().inFlight() == 0; });
   host.advance(5100);

@@ -31,9 +31,10 @@ class FittingFixture : public PanelsFixture {
   void SetUp() override;
   void TearDown() override;
 
-  // A new process on a window of the shape: the title screen, settled (the promotion view has gone
-  // once its request failed). The store is kept, so a second launch is the same install again.
-  void fnLaunch(const WindowShape& shape);
+  // A new process on a window of the shape: the title screen, settled unless told otherwise (the
+  // splash of a release build is over, the promotion view has gone once its request failed). The
+  // store is kept, so a second launch is the same install again.
+  void fnLaunch(const WindowShape& shape, bool bSettle = true);
   void fnQuit();
 
   // The section on show, when it is a T.
