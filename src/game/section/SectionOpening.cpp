@@ -156,11 +156,13 @@ void SectionOpening::fnPlaceSplashBg() {
                         .filled({0xFFFFFF}));
 }
 
-// The language layers are chosen here too: the first title screen is built before start-up has read
-// the device language, and the host calls this after every switch and size report.
+// The language layers are chosen here too, the promotion frame's among them: the first title screen
+// is built before start-up has read the device language, and the host calls this after every switch
+// and size report.
 void SectionOpening::fnResize() {
   LanguageLayer::fnShowDeep(*m_mcOpening);
   LanguageLayer::fnShow(*m_mcSplash);
+  m_coAdView->fnShowLanguage();
   const double o = GameConfig::object_adjuct_position_x;
   m_mcOpening->setX(kCentreX + o);
   m_mcSplash->setX(kCentreX + o);

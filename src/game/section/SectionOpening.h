@@ -20,7 +20,7 @@ class SectionOpening : public KVRSectionBase {
 
   // The title and splash clips at 360 plus the centring offset o, the version at 630 + 2o (its
   // distance to the screen's right edge kept), the promotion view at o, the splash's white backdrop
-  // over the whole window; and the language layers.
+  // over the whole window; and the language layers, the promotion frame's too.
   void fnResize() override;
   void fnExit() override;
 

@@ -31,8 +31,8 @@ class EveryShapePictureTest : public FittingFixture {
  protected:
   // Paints the screen when the pictures are kept; a reference picture of the same name in
   // tests/data/fitting is compared with it in any case.
-  void fnShot(const std::string& screen) {
-    host.advance(600);  // pop-ins and slides
+  void fnShot(const std::string& screen, double msWait = 600) {
+    host.advance(msWait);  // pop-ins and slides
     const std::string name = m_shape.name() + "_" + m_strLanguage + "_" + screen;
     const std::string reference = std::string(KV_TEST_DATA_DIR) + "/fitting/" + name + ".png";
     const char* dir = std::getenv("FITTING_PREVIEW_DIR");
@@ -80,12 +80,11 @@ TEST_F(EveryShapePictureTest, EveryScreenAtEveryShape) {
       SCOPED_TRACE(shape.name() + " " + language);
       m_strLanguage = language;
       device->m_language = language;
-      if (KVRModeCheck::isReleaseBuild()) {
-        fnLaunch(shape, false);
-        host.advance(900);  // with the shot's wait, faded in
-        fnShot("Splash");
-        fnQuit();
-      }
+      // The first title screen as it comes up: the splash (release builds) fading in, or the title
+      // with the promotion frame waiting for its reply.
+      fnLaunch(shape, false);
+      fnShot(KVRModeCheck::isReleaseBuild() ? "Splash" : "Title_Promotion", KVRModeCheck::isReleaseBuild() ? 1500 : 0);
+      fnQuit();
       fnLaunch(shape);
       fnShot("Title");
       fnShotQuitDialog("Title");

@@ -204,4 +204,23 @@ TEST_F(TitleScreenTest, TheSplashCoversTheWholeWindowAtEveryShape) {
   }
 }
 
+TEST_F(TitleScreenTest, ThePromotionFrameSpeaksTheDeviceLanguageOnTheFirstTitleScreen) {
+  // The first title screen is built before start-up reads the language; its first fitting chooses.
+  for (const char* language : {EnumLang::TW, EnumLang::CH, EnumLang::HK, EnumLang::EN}) {
+    SCOPED_TRACE(language);
+    device->m_language = language;
+    fnLaunch();
+    auto* view = fnFind<AdView>();
+    ASSERT_NE(view, nullptr) << "the frame shows while the request waits";
+    auto english = StageDriver::find(*view, "EN");
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->visible(), std::string(language) == EnumLang::EN);
+    bool chinese = false;
+    for (const char* layer : {"TW", "CH"})
+      if (auto node = StageDriver::find(*view, layer)) chinese = chinese || node->visible();
+    EXPECT_EQ(chinese, std::string(language) != EnumLang::EN);
+    fnQuit();
+  }
+}
+
 }  // namespace
