@@ -6,23 +6,35 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Enum/EnumLang.h"
+#include "Enum/EnumLocalSave.h"
 #include "FittingFixture.h"
 #include "base/KVRModeCheck.h"
 #include "button/BtnHint.h"
 #include "button/BtnInferno.h"
+#include "button/BtnNoteDown.h"
 #include "button/BtnNoteUp.h"
+#include "button/BtnNumberSelect.h"
+#include "button/BtnTournament.h"
 #include "button/BtnQuestionMark.h"
 #include "item/NumberCube.h"
+#include "handler/TournamentStageHandler.h"
 #include "item/TournamentNumberCube.h"
 #include "runtime/input/KeyEvent.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
 #include "support/PictureDiff.h"
+#include "ui/AbandonPanel.h"
 #include "ui/ExitPanel.h"
+#include "ui/GainCoinPanel.h"
 #include "ui/GameHintPanel.h"
+#include "ui/HowToPlayPanel.h"
+#include "ui/NicknamePanel.h"
+#include "ui/TournamentEnd.h"
+#include "ui/TournamentGamePassPanel.h"
 #include "ui/UnlockPanel.h"
 
 namespace {
@@ -59,6 +71,18 @@ class EveryShapePictureTest : public FittingFixture {
     auto node = owner ? StageDriver::find(*owner, name) : nullptr;
     return node && driver.tap(*node);
   }
+  // Fills every blank of the board on show with its solution by taps.
+  template <class Cell>
+  void fnSolve(const std::function<int(const Cell&)>& solution) {
+    for (const auto& cell : fnAll<Cell>()) {
+      if (!cell->m_bCanSelect) continue;
+      ASSERT_TRUE(driver.tap(*cell));
+      bool tapped = false;
+      for (const auto& key : fnAll<BtnNumberSelect>())
+        if (key->m_nValue == solution(*cell)) tapped = driver.tap(*key);
+      ASSERT_TRUE(tapped);
+    }
+  }
   template <class T>
   bool fnTapShown() {
     auto node = fnShown<T>();
@@ -85,6 +109,9 @@ TEST_F(EveryShapePictureTest, EveryScreenAtEveryShape) {
       fnLaunch(shape, false);
       fnShot(KVRModeCheck::isReleaseBuild() ? "Splash" : "Title_Promotion", KVRModeCheck::isReleaseBuild() ? 1500 : 0);
       fnQuit();
+      // The single-player road; the pass of its first stage brings the rating prompt.
+      LocalSaver::instance().save(EnumLocalSave::APP_RATE, false);
+      GameConfig::stageRecord.m_nHard(11);  // the records add up to the prompt's first sum after the pass
       fnLaunch(shape);
       fnShot("Title");
       fnShotQuitDialog("Title");
@@ -92,12 +119,13 @@ TEST_F(EveryShapePictureTest, EveryScreenAtEveryShape) {
       fnShot("Menu");
       ASSERT_TRUE(fnTapShown<BtnInferno>());
       fnShot("Menu_Unlock");
-      ASSERT_TRUE(fnTapIn<UnlockPanel>("btn_no"));
+      ASSERT_TRUE(fnTapIn<UnlockPanel>("btn_yes"));  // short of coins
+      fnShot("Menu_GetCoins");
+      ASSERT_TRUE(fnTapIn<GainCoinPanel>("btn_close"));
       ASSERT_TRUE(fnMenuToLobby());
       fnShot("Lobby");
       ASSERT_TRUE(fnLobbyToBattle());
-      auto cells = fnAll<NumberCube>();
-      for (const auto& cell : cells)
+      for (const auto& cell : fnAll<NumberCube>())
         if (cell->m_bCanSelect) {
           ASSERT_TRUE(driver.tap(*cell));
           break;
@@ -108,20 +136,52 @@ TEST_F(EveryShapePictureTest, EveryScreenAtEveryShape) {
       ASSERT_TRUE(fnTapIn<GameHintPanel>("btn_no"));
       ASSERT_TRUE(fnTapShown<BtnNoteUp>());
       fnShot("Battle_Pad");
+      ASSERT_TRUE(fnTapShown<BtnNoteDown>());
       ASSERT_TRUE(fnTapShown<BtnQuestionMark>());
       fnShot("Battle_HowToPlay");
       fnShotQuitDialog("Battle");
+      ASSERT_TRUE(fnTapIn<HowToPlayPanel>("btn_right"));
+      ASSERT_TRUE(fnTapIn<HowToPlayPanel>("btn_close"));
+      host.advance(600);
+      fnSolve<NumberCube>([](const NumberCube& cell) { return GameConfig::stage_quiz->arNumber().at(static_cast<std::size_t>(cell.m_nCubeIndex)); });
+      fnShot("Battle_Pass_Rate", 1200);
       fnQuit();
 
+      // The tournament: the nickname panel of a first visit, the screen, a run to its end.
+      LocalSaver::instance().clear();
+      LocalSaver::instance().save(EnumLocalSave::UUID, std::string(kMember));
       fnLaunch(shape);
       ASSERT_TRUE(fnTitleToMenu());
+      ASSERT_TRUE(fnTapShown<BtnTournament>());
+      ASSERT_TRUE(fnShown<NicknamePanel>());
+      fnShot("Tournament_Nickname");
+      ASSERT_TRUE(fnBack());
+      LocalSaver::instance().save(EnumLocalSave::NICKNAME, std::string(kNickname));
       ASSERT_TRUE(fnMenuToTournament());
       fnShot("Tournament");
       ASSERT_TRUE(fnTournamentToRun());
       fnShot("TournamentRun");
       ASSERT_TRUE(fnBack());
       fnShot("TournamentRun_Abandon");
+      ASSERT_TRUE(fnTapIn<AbandonPanel>("btn_no"));
+      const auto solution = [](const TournamentNumberCube& cell) {
+        const auto& quiz = TournamentStageHandler::m_arStage().at(static_cast<std::size_t>(TournamentStageHandler::m_nStageIndex() - 1));
+        return quiz->arNumber().at(static_cast<std::size_t>(cell.m_nCubeIndex));
+      };
+      fnSolve<TournamentNumberCube>(solution);
+      fnShot("TournamentRun_Pass", 1200);
+      while (true) {
+        ASSERT_TRUE(fnTapShown<TournamentGamePassPanel>());
+        host.advance(1100);
+        if (fnShown<TournamentEnd>()) break;  // the run's end
+        host.advance(kRevealMs);
+        fnSolve<TournamentNumberCube>(solution);
+        host.advance(1200);
+      }
+      ASSERT_TRUE(fnShown<TournamentEnd>());
+      fnShot("TournamentRun_End", 1200);
       fnQuit();
+      LocalSaver::instance().save(EnumLocalSave::NICKNAME, std::string(kNickname));
     }
   }
   EXPECT_EQ(m_nCompared, kReferences);

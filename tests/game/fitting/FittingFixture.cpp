@@ -61,9 +61,9 @@ void FittingFixture::SetUp() {
   ServerSettings::fnReload();
   GameSections::fnRegisterAll();
   // The member id of an earlier launch: no how-to-play panel comes up on the first stage.
-  LocalSaver::instance().save(EnumLocalSave::UUID, std::string("3FA81C07D2B9E465"));
-  LocalSaver::instance().save(EnumLocalSave::NICKNAME, std::string("Ann"));
-  server.takeNickname("Ann", "3FA81C07D2B9E465");
+  LocalSaver::instance().save(EnumLocalSave::UUID, std::string(kMember));
+  LocalSaver::instance().save(EnumLocalSave::NICKNAME, std::string(kNickname));
+  server.takeNickname(kNickname, kMember);
 }
 
 void FittingFixture::TearDown() {

@@ -71,6 +71,9 @@ class FittingFixture : public PanelsFixture {
   // Pumps the stand-in's replies until `done` holds.
   static bool fnWait(const std::function<bool()>& done);
 
+  static constexpr const char* kMember = "3FA81C07D2B9E465";
+  static constexpr const char* kNickname = "Ann";
+
   StandInTournamentServer server;
   StandInRefusedPort promotion;
   std::shared_ptr<QuizCube> app;
