@@ -4,7 +4,6 @@
 
 #include "Enum/EnumLocalSave.h"
 #include "Enum/EnumSection.h"
-#include "Enum/EnumTournamentType.h"
 #include "base/SectionAll.h"
 #include "button/BtnBack.h"
 #include "button/BtnEasy.h"
@@ -16,7 +15,6 @@
 #include "handler/KVRSoundHandler.h"
 #include "handler/TournamentLeaderboardHandler.h"
 #include "handler/TournamentSettingHandler.h"
-#include "module/TournamentLeaderboardTime.h"
 #include "orvenda/util/EventManager.h"
 #include "runtime/net/HttpClient.h"
 #include "section/GameSections.h"
@@ -26,35 +24,13 @@
 #include "section/SectionOpening.h"
 #include "section/SectionTournament.h"
 #include "section/SectionTournamentBattle.h"
+#include "support/ProcessState.h"
 #include "support/StandInPump.h"
-
-namespace {
-
-// What a process starts with, as far as the game's own fields go.
-void fnResetProcessState() {
-  GameConfig::UUID.clear();
-  GameConfig::first_time = true;
-  GameConfig::first_sign_in = false;
-  GameConfig::stage_scale_ratio = 1;
-  GameConfig::stage_displacement_x = 0;
-  GameConfig::stage_displacement_y = 0;
-  GameConfig::object_adjuct_position_x = 0;
-  GameConfig::object_adjuct_position_y = 0;
-  GameConfig::device_Language = EnumLang::EN;
-  GameConfig::stage_mode = 0;
-  GameConfig::stage_QuizJSON.clear();
-  GameConfig::stage_quiz = nullptr;
-  GameConfig::NICKNAME.clear();
-  GameConfig::tournament_progressive_coin = 0;
-  TournamentLeaderboardTime::left = 0;
-}
-
-}  // namespace
 
 void FittingFixture::SetUp() {
   PanelsFixture::SetUp();
   EventManager::instance().destroy();
-  fnResetProcessState();
+  ProcessState::reset();
   server.serveGameServer();
   server.seedPlayers("bronze", 12);
   ::setenv(ServerSettings::PROMOTION_HOST_ENV, ("127.0.0.1:" + std::to_string(promotion.port())).c_str(), 1);
@@ -78,7 +54,7 @@ void FittingFixture::TearDown() {
   KVRMusicHandler::fnGetInstance().fnDestory();
   KVRSoundHandler::fnGetInstance().fnDestory();
   EventManager::instance().destroy();
-  fnResetProcessState();
+  ProcessState::reset();
   PanelsFixture::TearDown();
 }
 
@@ -103,7 +79,7 @@ void FittingFixture::fnQuit() {
   TournamentSettingHandler::m_haspTournamentData.clear();
   TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
   KVRMusicHandler::fnGetInstance().fnDestory();
-  fnResetProcessState();
+  ProcessState::reset();
 }
 
 ::testing::AssertionResult FittingFixture::fnWhole(const rt::Node* node) const {

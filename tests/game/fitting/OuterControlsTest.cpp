@@ -3,6 +3,8 @@
 // routing, does what it does at the design's own size.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "FittingFixture.h"
 #include "button/BtnArrawLeft.h"
 #include "button/BtnArrawRight.h"
@@ -46,6 +48,15 @@ class OuterControlsTest : public FittingFixture {
   template <class T>
   ::testing::AssertionResult whole() const {
     return fnWhole(fnShown<T>().get());
+  }
+  // Each of the shown nodes of the types is whole in the window.
+  template <class... T>
+  void expectWhole() const {
+    (expectWholeOne<T>(), ...);
+  }
+  template <class T>
+  void expectWholeOne() const {
+    EXPECT_TRUE(whole<T>()) << typeid(T).name();
   }
   template <class T>
   ::testing::AssertionResult tapWhole() {
@@ -100,15 +111,7 @@ TEST_F(OuterControlsTest, EveryScreensOutermostControlsAreWholeAndTakeTapsAtEver
 
     // Mode board: the bar's ends, the toggles and the cubes of the outer columns and rows; a
     // locked corner cube opens its unlock panel.
-    EXPECT_TRUE(whole<BtnBack>());
-    EXPECT_TRUE(whole<CoinIAP>());
-    EXPECT_TRUE(whole<SoundPanel>());
-    EXPECT_TRUE(whole<BtnEasy>());
-    EXPECT_TRUE(whole<BtnTournament>());
-    EXPECT_TRUE(whole<BtnMaster>());
-    EXPECT_TRUE(whole<BtnVeryEasy>());
-    EXPECT_TRUE(whole<BtnSpecial3>());
-    EXPECT_TRUE(whole<BtnHell>());
+    expectWhole<BtnBack, CoinIAP, SoundPanel, BtnEasy, BtnTournament, BtnMaster, BtnVeryEasy, BtnSpecial3, BtnHell>();
     ASSERT_TRUE(tapWhole<BtnInferno>());
     ASSERT_TRUE(fnShown<UnlockPanel>());
     ASSERT_TRUE(tapWholeIn<UnlockPanel>("btn_no"));
@@ -121,8 +124,7 @@ TEST_F(OuterControlsTest, EveryScreensOutermostControlsAreWholeAndTakeTapsAtEver
     EXPECT_EQ(page(), 2);
     ASSERT_TRUE(tapWhole<BtnArrawLeft>());
     EXPECT_EQ(page(), 1);
-    EXPECT_TRUE(whole<NumberPage>());
-    EXPECT_TRUE(whole<CoinIAP>());
+    expectWhole<NumberPage, CoinIAP>();
     for (const auto& cube : fnAll<BtnStageCube>()) {
       if (cube->m_nNumber == 5 || cube->m_nNumber == 21 || cube->m_nNumber == 25) {
         EXPECT_TRUE(fnWhole(cube.get())) << cube->m_nNumber;
@@ -134,12 +136,7 @@ TEST_F(OuterControlsTest, EveryScreensOutermostControlsAreWholeAndTakeTapsAtEver
     ASSERT_TRUE(fnLobbyToBattle());
 
     // Stage screen: the bars' ends and the foot bar's keys.
-    EXPECT_TRUE(whole<CoinIAP>());
-    EXPECT_TRUE(whole<SoundPanel>());
-    EXPECT_TRUE(whole<BtnQuestionMark>());
-    EXPECT_TRUE(whole<BtnFreeCoin>());
-    EXPECT_TRUE(whole<BtnHint>());
-    EXPECT_TRUE(whole<BtnNoteUp>());
+    expectWhole<CoinIAP, SoundPanel, BtnQuestionMark, BtnFreeCoin, BtnHint, BtnNoteUp>();
     fnPlayTheFootBarsEnds<NumberCube>();
     ASSERT_TRUE(fnBack());
     ASSERT_TRUE(fnSection<SectionLobby>());
@@ -147,8 +144,7 @@ TEST_F(OuterControlsTest, EveryScreensOutermostControlsAreWholeAndTakeTapsAtEver
     ASSERT_TRUE(fnMenuToTournament());
 
     // Tournament screen: the bar's ends, the type row and Go.
-    EXPECT_TRUE(whole<CoinIAP>());
-    EXPECT_TRUE(whole<TournamentTypeGroup>());
+    expectWhole<CoinIAP, TournamentTypeGroup>();
     ASSERT_TRUE(fnTournamentToRun());
 
     // Tournament stage: the foot bar's keys, then back opens the abandon panel, whose yes leaves.
