@@ -22,10 +22,15 @@ class GameConfig {
   static bool first_time;
   // True in the process that made the member id, until the first stage screen has used it.
   static bool first_sign_in;
-  // Screen fitting: the scale, and the centring offset in screen pixels and in design units.
+  // Screen fitting: the scale, and the centring offset in screen pixels and in design units. The
+  // screens add the horizontal offset to their x; the vertical one (above 0 only on a window taller
+  // than 9:16) is the host's own y, so the screens keep their y and only cover the bands above and
+  // below the design with their backgrounds.
   static double stage_scale_ratio;
   static double stage_displacement_x;
   static double object_adjuct_position_x;
+  static double stage_displacement_y;
+  static double object_adjuct_position_y;
   // The device's language code (EnumLang); "en" until start-up reads it.
   static std::string device_Language;
   // The mode number: 1 to 11 the single-player modes, 101 to 103 the tournament types, 0 none.

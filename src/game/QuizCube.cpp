@@ -1,5 +1,7 @@
 #include "QuizCube.h"
 
+#include <algorithm>
+
 #include "GameConfig.h"
 #include "handler/CifrolaNumberFontLoadHandler.h"
 #include "orvenda/util/AdmobController.h"
@@ -46,8 +48,11 @@ void QuizCube::fnInit() {
   (void)GameConfig::tournamentScoreRecord.m_nScoreAmount();
 }
 
-// ratio = H / 1280; the centring offset in pixels is (W - 720 * ratio) / 2, in design units that over
-// the ratio. The host is scaled and stays at (0, 0); the screens add the design-unit offset.
+// The whole design is always shown: ratio = min(H / 1280, W / 720). On a window at least as wide as
+// 9:16 that is H / 1280 and the design is centred across, as the screens add the design-unit offset
+// (W - 720 * ratio) / 2 / ratio to their x while the host stays at x 0. On a taller window it is
+// W / 720: the horizontal offset is 0 and the host itself moves down by (H - 1280 * ratio) / 2, so
+// the design stands in the middle and the screens' backgrounds fill the bands above and below it.
 void QuizCube::onResize(rt::Event&) {
   const rt::Stage* s = stage();
   if (!s) return;
@@ -57,12 +62,15 @@ void QuizCube::onResize(rt::Event&) {
     rt::tracef("fitting: a drawing area of ", w, " x ", h, " is ignored");
     return;
   }
-  const double ratio = h / kDesignHeight;
+  const double ratio = std::min(h / kDesignHeight, w / kDesignWidth);
   GameConfig::stage_displacement_x = (w - kDesignWidth * ratio) / 2;
+  GameConfig::stage_displacement_y = (h - kDesignHeight * ratio) / 2;
   GameConfig::stage_scale_ratio = ratio;
   GameConfig::object_adjuct_position_x = GameConfig::stage_displacement_x / ratio;
+  GameConfig::object_adjuct_position_y = GameConfig::stage_displacement_y / ratio;
   m_coSectionAll->setScaleX(ratio);
   m_coSectionAll->setScaleY(ratio);
+  m_coSectionAll->setY(GameConfig::stage_displacement_y);
   m_coSectionAll->fnResize();
 }
 

@@ -75,8 +75,8 @@ bool StageDriver::tap(const rt::Node& node) {
   return false;
 }
 
-void StageDriver::tapDesign(double x, double y, double scale, double offsetX) {
-  host_.tap((x + offsetX) * scale, y * scale);
+void StageDriver::tapDesign(double x, double y, double scale, double offsetX, double offsetY) {
+  host_.tap((x + offsetX) * scale, (y + offsetY) * scale);
 }
 
 std::vector<std::string> StageDriver::textsShown() const {

@@ -25,8 +25,9 @@ class StageDriver {
   bool tap(std::string_view path);
   bool tap(const rt::Node& node);
   // Taps at design coordinates of a root scaled by `scale` whose screens are shifted by `offsetX`
-  // design units: stage pixel ((x + offsetX) * scale, y * scale).
-  void tapDesign(double x, double y, double scale = 1, double offsetX = 0);
+  // design units and which stands `offsetY` design units down: stage pixel
+  // ((x + offsetX) * scale, (y + offsetY) * scale).
+  void tapDesign(double x, double y, double scale = 1, double offsetX = 0, double offsetY = 0);
 
   void advance(double ms) { host_.advance(ms); }
 

@@ -9,6 +9,7 @@
 #include "Enum/EnumSection.h"
 #include "Enum/EnumURL.h"
 #include "GameConfig.h"
+#include "QuizCube.h"
 #include "base/KVRModeCheck.h"
 #include "base/KyDisableTextField.h"
 #include "conf/ServerSettings.h"
@@ -59,7 +60,8 @@ SectionOpening::SectionOpening()
       m_txtUUID(fnMakeText(5, 500, kIdSize)),
       m_coAdView(std::make_shared<AdView>(GameConfig::APP_ID, ServerSettings::promotionHost(), true)),
       m_spSplash(std::make_shared<rt::Container>()),
-      m_mcSplash(rt::ClipLibrary::instance().make("Orvenda_Spalsh")) {
+      m_mcSplash(rt::ClipLibrary::instance().make("Orvenda_Spalsh")),
+      m_shSplashBg(std::make_shared<rt::Shape>()) {
   addChild(m_mcOpening);
   m_mcOpening->setX(kCentreX);
   addChild(m_txtVersion);
@@ -89,12 +91,12 @@ SectionOpening::SectionOpening()
   fnSettleMemberId();
 }
 
-// The white backdrop and the clip lie over the whole screen and take every tap until the splash
+// The white backdrop and the clip lie over the whole window and take every tap until the splash
 // has faded out and the layer is emptied.
 void SectionOpening::fnPlaySplash() {
   KVRMusicHandler::fnGetInstance().fnStopMusic();
-  m_spSplash->addChild(std::make_shared<rt::Shape>(
-      std::vector{rt::DrawCommand::rect({0, 0, 900, 1280}).filled({0xFFFFFF})}));
+  m_spSplash->addChild(m_shSplashBg);
+  fnPlaceSplashBg();
   m_mcSplash->setAlpha(0);
   m_mcSplash->setX(kCentreX);
   m_spSplash->addChild(m_mcSplash);
@@ -149,16 +151,30 @@ void SectionOpening::fnOnTournament(rt::Event&) {
   dispatchEvent(next);
 }
 
-// The language layers are chosen here too: the first title screen is built before start-up has read
-// the device language, and the host calls this after every switch and size report.
+// The white backdrop covers the window: the design's box and the bands the fitting leaves beside it.
+// The screen stands at the window's left edge, with the design o units in from it, and (the host
+// being moved down on a tall window) the window's top lies the vertical offset above the design.
+void SectionOpening::fnPlaceSplashBg() {
+  const double o = GameConfig::object_adjuct_position_x;
+  const double oy = GameConfig::object_adjuct_position_y;
+  m_shSplashBg->clear();
+  m_shSplashBg->add(rt::DrawCommand::rect({0, -oy, QuizCube::kDesignWidth + 2 * o, QuizCube::kDesignHeight + 2 * oy})
+                        .filled({0xFFFFFF}));
+}
+
+// The language layers are chosen here too, the promotion frame's among them: the first title screen
+// is built before start-up has read the device language, and the host calls this after every switch
+// and size report.
 void SectionOpening::fnResize() {
   LanguageLayer::fnShowDeep(*m_mcOpening);
   LanguageLayer::fnShow(*m_mcSplash);
+  m_coAdView->fnShowLanguage();
   const double o = GameConfig::object_adjuct_position_x;
   m_mcOpening->setX(kCentreX + o);
   m_mcSplash->setX(kCentreX + o);
   m_txtVersion->setX(kVersionX + 2 * o);
   m_coAdView->setX(o);
+  fnPlaceSplashBg();
 }
 
 void SectionOpening::fnExit() {

@@ -10,6 +10,7 @@
 #include "orvenda/util/AdView.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/event/Event.h"
 #include "runtime/time/Timer.h"
@@ -19,7 +20,8 @@ class SectionOpening : public KVRSectionBase {
   SectionOpening();
 
   // The title and splash clips at 360 plus the centring offset o, the version at 630 + 2o (its
-  // distance to the screen's right edge kept), the promotion view at o; and the language layers.
+  // distance to the screen's right edge kept), the promotion view at o, the splash's white backdrop
+  // over the whole window; and the language layers, the promotion frame's too.
   void fnResize() override;
   void fnExit() override;
 
@@ -30,6 +32,7 @@ class SectionOpening : public KVRSectionBase {
 
  private:
   void fnPlaySplash();
+  void fnPlaceSplashBg();
   void fnOnSplashTimer();
   void fnOnSplashEnd();
   void fnSettleMemberId();
@@ -42,5 +45,6 @@ class SectionOpening : public KVRSectionBase {
   std::shared_ptr<AdView> m_coAdView;
   std::shared_ptr<rt::Container> m_spSplash;
   std::shared_ptr<rt::Clip> m_mcSplash;
+  std::shared_ptr<rt::Shape> m_shSplashBg;
   rt::Timer m_timer{SPLASH_HOLD_MS, 1};
 };

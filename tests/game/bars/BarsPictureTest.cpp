@@ -63,6 +63,10 @@ class BarsPictureTest : public BarsFixture {
     LocalSaver::instance().save("time_3_205", std::string("12:34"));
     auto lobby = root->addChild(std::make_shared<LobbyTopBar>());
     lobby->setY(320);
+    // On a screen a bar stands at the window's top edge, which cuts off the backdrop it draws above
+    // itself for tall windows; this mask plays that edge.
+    auto edge = root->addChild(std::make_shared<rt::Shape>(std::vector{rt::DrawCommand::rect({0, 320, 720, 960}).filled({0})}));
+    lobby->setMask(edge);
     auto pass = root->addChild(std::make_shared<GamePassPanel>());
     pass->setX(360);
     pass->setY(800);

@@ -15,6 +15,7 @@
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/device/Device.h"
 #include "section/GameSections.h"
+#include "support/ProcessState.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ const char* const kElsewhere[] = {EnumSection::SECTION_MENU, EnumSection::SECTIO
 const char* const kAll[] = {EnumSection::SECTION_OPENING, EnumSection::SECTION_MENU,
                             EnumSection::SECTION_LOBBY, EnumSection::SECTION_BATTLE,
                             EnumSection::SECTION_TOURNAMENT, EnumSection::SECTION_TOURNAMENT_BATTLE};
-
-void fnResetProcessState() {
-  GameConfig::UUID.clear();
-  GameConfig::first_time = true;
-  GameConfig::first_sign_in = false;
-  GameConfig::stage_scale_ratio = 1;
-  GameConfig::stage_displacement_x = 0;
-  GameConfig::object_adjuct_position_x = 0;
-  GameConfig::device_Language = EnumLang::EN;
-  GameConfig::stage_mode = 0;
-  GameConfig::stage_QuizJSON.clear();
-  GameConfig::stage_quiz = nullptr;
-}
 
 }  // namespace
 
@@ -65,7 +53,7 @@ void ScreensFixture::SetUp() {
   rt::Device::install(device);
   EventManager::instance().destroy();
   LocalSaver::instance().clear();
-  fnResetProcessState();
+  ProcessState::reset();
   gameServer.serveGameServer();
   gameServer.script("POST", EnumURL::URL_USER_LOG(), StandInReply{200, "{\"result\":1}"});
   ::setenv(ServerSettings::PROMOTION_HOST_ENV, ("127.0.0.1:" + std::to_string(promotion.port())).c_str(), 1);
@@ -88,7 +76,7 @@ void ScreensFixture::TearDown() {
   EventManager::instance().destroy();
   rt::Device::install(nullptr);
   rt::Analytics::install(nullptr);
-  fnResetProcessState();
+  ProcessState::reset();
 }
 
 void ScreensFixture::fnLaunch(int width, int height) {
@@ -105,7 +93,7 @@ void ScreensFixture::fnQuit() {
   host.advance(0);
   RecordingSection::s_current = nullptr;
   KVRMusicHandler::fnGetInstance().fnDestory();
-  fnResetProcessState();
+  ProcessState::reset();
 }
 
 int ScreensFixture::played(const std::string& sound) const {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Enum/EnumLang.h"
 #include "Enum/EnumLocalSave.h"
 #include "Enum/EnumURL.h"
 #include "base/KVRModeCheck.h"
@@ -19,6 +20,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/Snapshot.h"
 #include "section/SectionOpening.h"
 #include "support/StandInPump.h"
 
@@ -205,6 +207,53 @@ TEST_F(TitleScreenTest, OnAWideWindowTheTitleFollowsTheCentringAndTheIdStays) {
   EXPECT_DOUBLE_EQ(title->children().front()->x(), 480);
   fnTapDesign(360, 960);
   EXPECT_EQ(RecordingSection::built(), std::vector<std::string>{"SECTION_TOURNAMENT"});
+}
+
+TEST_F(TitleScreenTest, TheSplashCoversTheWholeWindowAtEveryShape) {
+  struct Shape {
+    int w, h;
+  };
+  for (const Shape shape : {Shape{900, 640}, Shape{1920, 1080}, Shape{720, 1280}, Shape{540, 1170}, Shape{1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    fnLaunch(shape.w, shape.h);
+    if (KVRModeCheck::isDebugBuild()) {
+      EXPECT_EQ(fnSplashClip(), nullptr);
+      fnQuit();
+      continue;
+    }
+    host.advance(1500);  // faded in
+    const auto shot = rt::Snapshot::of(host.stage());
+    rt::Container* layer = fnSplashLayer();
+    ASSERT_NE(layer, nullptr);
+    // White to every edge, and every point of the window lands on the splash, not on the title.
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{shape.w - 2, 1}, std::pair{1, shape.h - 2},
+                               std::pair{shape.w - 2, shape.h - 2}, std::pair{shape.w - 2, shape.h / 2},
+                               std::pair{shape.w / 2, shape.h - 2}}) {
+      EXPECT_EQ(shot.pixel(x, y), (rt::Snapshot::Rgba{255, 255, 255, 255})) << x << "," << y;
+      auto target = host.pointer().targetAt({static_cast<double>(x), static_cast<double>(y)});
+      EXPECT_TRUE(target && (target.get() == layer || layer->contains(*target))) << x << "," << y;
+    }
+    fnQuit();
+  }
+}
+
+TEST_F(TitleScreenTest, ThePromotionFrameSpeaksTheDeviceLanguageOnTheFirstTitleScreen) {
+  // The first title screen is built before start-up reads the language; its first fitting chooses.
+  for (const char* language : {EnumLang::TW, EnumLang::CH, EnumLang::HK, EnumLang::EN}) {
+    SCOPED_TRACE(language);
+    device->m_language = language;
+    fnLaunch();
+    auto* view = fnFind<AdView>();
+    ASSERT_NE(view, nullptr) << "the frame shows while the request waits";
+    auto english = StageDriver::find(*view, "EN");
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->visible(), std::string(language) == EnumLang::EN);
+    bool chinese = false;
+    for (const char* layer : {"TW", "CH"})
+      if (auto node = StageDriver::find(*view, layer)) chinese = chinese || node->visible();
+    EXPECT_EQ(chinese, std::string(language) != EnumLang::EN);
+    fnQuit();
+  }
 }
 
 }  // namespace

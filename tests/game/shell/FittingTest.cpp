@@ -1,6 +1,9 @@
-// Screen fitting: the design fills the window's height and is centred; every size report repeats it
-// and reaches the section; a report of no size is ignored.
+// Screen fitting: the whole design is shown, as large as the window allows, centred across a wide
+// window and down a tall one; every size report repeats it and reaches the section; a report of no
+// size is ignored.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Enum/EnumSection.h"
 #include "ShellFixture.h"
@@ -30,29 +33,45 @@ TEST_F(FittingTest, BeforeTheFirstSizeReportTheHostIsUnscaledAndTheFirstSectionS
 TEST_F(FittingTest, TallWideAndSquareWindows) {
   struct Shape {
     int w, h;
-    double ratio, displacement, offset;
+    double ratio, displacementX, offsetX, displacementY, offsetY;
   };
   const Shape shapes[] = {
-      {720, 1280, 1, 0, 0},          // the design's own size
-      {1080, 1920, 1.5, 0, 0},       // 9:16 at any resolution: no offset
-      {960, 1280, 1, 120, 120},      // wider: free space at both sides
-      {900, 640, 0.5, 270, 540},     // wide
-      {1000, 1000, 0.78125, 218.75, 280},  // square
-      {540, 1280, 1, -90, -90},      // narrower: cut at both sides
-      {600, 2000, 1.5625, -262.5, -168},   // tall
+      {720, 1280, 1, 0, 0, 0, 0},                     // the design's own size
+      {1080, 1920, 1.5, 0, 0, 0, 0},                  // 9:16 at any resolution: no offset
+      {960, 1280, 1, 120, 120, 0, 0},                 // wider: free space at both sides
+      {900, 640, 0.5, 270, 540, 0, 0},                // wide
+      {1920, 1080, 0.84375, 656.25, 7000.0 / 9, 0, 0},  // a desktop's 16:9
+      {1200, 1600, 1.25, 150, 120, 0, 0},             // 3:4
+      {1000, 1000, 0.78125, 218.75, 280, 0, 0},       // square
+      {540, 1170, 0.75, 0, 0, 105, 140},              // 19.5:9: fitted to the width, centred down
+      {1080, 2400, 1.5, 0, 0, 240, 160},              // 20:9
+      {540, 1280, 0.75, 0, 0, 160, 640.0 / 3},        // narrower at the design's height
   };
   fnStart();
   TestSection* section = TestSection::s_newest;
   for (const Shape& s : shapes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
     const int before = section->m_nResizes;
     host_.resize(s.w, s.h);
-    EXPECT_DOUBLE_EQ(GameConfig::stage_scale_ratio, s.ratio) << s.w << "x" << s.h;
-    EXPECT_DOUBLE_EQ(GameConfig::stage_displacement_x, s.displacement) << s.w << "x" << s.h;
-    EXPECT_DOUBLE_EQ(GameConfig::object_adjuct_position_x, s.offset) << s.w << "x" << s.h;
+    EXPECT_DOUBLE_EQ(GameConfig::stage_scale_ratio, s.ratio);
+    EXPECT_DOUBLE_EQ(GameConfig::stage_displacement_x, s.displacementX);
+    EXPECT_NEAR(GameConfig::object_adjuct_position_x, s.offsetX, 1e-9);
+    EXPECT_DOUBLE_EQ(GameConfig::stage_displacement_y, s.displacementY);
+    EXPECT_NEAR(GameConfig::object_adjuct_position_y, s.offsetY, 1e-9);
     EXPECT_DOUBLE_EQ(app_->fnGetHost()->scaleX(), s.ratio);
     EXPECT_DOUBLE_EQ(app_->fnGetHost()->scaleY(), s.ratio);
-    EXPECT_EQ(app_->fnGetHost()->x(), 0);  // the screens centre themselves
-    EXPECT_EQ(section->m_nResizes, before + 1) << s.w << "x" << s.h;
+    // The screens centre themselves across; the host itself moves down on a tall window.
+    EXPECT_EQ(app_->fnGetHost()->x(), 0);
+    EXPECT_DOUBLE_EQ(app_->fnGetHost()->y(), s.displacementY);
+    EXPECT_EQ(section->m_nResizes, before + 1);
+    // The design's corners land inside the window, and at least two opposite edges touch it.
+    const rt::Point topLeft = app_->fnGetHost()->localToGlobal({GameConfig::object_adjuct_position_x, 0});
+    const rt::Point bottomRight = app_->fnGetHost()->localToGlobal({GameConfig::object_adjuct_position_x + 720, 1280});
+    EXPECT_GE(topLeft.x, -1e-9);
+    EXPECT_GE(topLeft.y, -1e-9);
+    EXPECT_LE(bottomRight.x, s.w + 1e-9);
+    EXPECT_LE(bottomRight.y, s.h + 1e-9);
+    EXPECT_TRUE(std::abs(bottomRight.x - topLeft.x - s.w) < 1e-9 || std::abs(bottomRight.y - topLeft.y - s.h) < 1e-9);
   }
   // The same size again still repeats the fitting and reaches the section.
   const int before = section->m_nResizes;
@@ -78,13 +97,19 @@ TEST_F(FittingTest, ASizeReportOfNoWidthOrHeightIsIgnored) {
   EXPECT_EQ(dialog()->parent()->parent()->x(), 480);
 }
 
-TEST_F(FittingTest, AtapAtTheDesignsCentreReachesTheDialogInAScaledCentredWindow) {
+TEST_F(FittingTest, ATapAtADesignPointReachesTheDialogInAWideAndInATallWindow) {
   fnStart();
-  host_.resize(1000, 1000);
-  host_.pressKey(rt::KeyEvent::kBack);
-  // The no button's centre is at design (235, 622), moved by the offset of 280 and scaled.
-  driver_.tapDesign(235, 622, GameConfig::stage_scale_ratio, GameConfig::object_adjuct_position_x);
-  EXPECT_FALSE(dialogShown());
+  for (const auto& [w, h] : {std::pair{1000, 1000}, std::pair{540, 1170}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    host_.resize(w, h);
+    host_.pressKey(rt::KeyEvent::kBack);
+    ASSERT_TRUE(dialogShown());
+    // The no button's centre is at design (235, 622), moved by the offsets (280 across on the
+    // square window, 140 down on the tall one) and scaled.
+    driver_.tapDesign(235, 622, GameConfig::stage_scale_ratio, GameConfig::object_adjuct_position_x,
+                      GameConfig::object_adjuct_position_y);
+    EXPECT_FALSE(dialogShown());
+  }
 }
 
 }  // namespace

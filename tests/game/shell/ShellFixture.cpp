@@ -83,6 +83,8 @@ void ShellFixture::SetUp() {
   GameConfig::stage_scale_ratio = 1;
   GameConfig::stage_displacement_x = 0;
   GameConfig::object_adjuct_position_x = 0;
+  GameConfig::stage_displacement_y = 0;
+  GameConfig::object_adjuct_position_y = 0;
   GameConfig::device_Language = "en";
   for (const char* name : kNames) SectionAll::fnRegisterSection(name, nullptr);
   journal().clear();

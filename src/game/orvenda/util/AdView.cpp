@@ -52,8 +52,10 @@ AdView::AdView(std::string app_id, std::string url, bool isAndroid)
   m_mcBtnX = _v->childAs<rt::Clip>("btnX");
   m_mcFull = _v->childAs<rt::Container>("mcFull");
   KyDisableTextField::fnSetButtonAndDisableAllTextField(m_mcBtnX);
-  LanguageLayer::fnShow(*_v);
+  fnShowLanguage();
 }
+
+void AdView::fnShowLanguage() { LanguageLayer::fnShow(*_v); }
 
 void AdView::show(rt::Container& parent) {
   auto self = shared();

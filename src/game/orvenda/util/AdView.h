@@ -35,6 +35,9 @@ class AdView : public rt::Container, public rt::Owner {
   void show(rt::Container& parent);
   // Takes the view from its parent and stops listening to its close button and pictures.
   void hide();
+  // Shows the frame's text layer of the device language (GameConfig::device_Language): chosen when
+  // the view is built and again whenever its owner asks, once the language is known.
+  void fnShowLanguage();
 
   static constexpr std::int32_t PROTOCOL = 9999;
   static constexpr int TIME_OUT = 5000;
