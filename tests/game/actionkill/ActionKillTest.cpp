@@ -128,7 +128,15 @@ struct TournamentSession : Session<TournamentScreenFixture> {
     resultPosted();
     resultAnswered();
   }
-  // The tournament screen is built, which pays the advance bonus.
+  // The advance bonus owed, and the result of a later run kept unsent (the connection dropped) while
+  // its period ran out: the next build drops it.
+  void bonusOwedAndEndedResultKept() {
+    bonusOwed();
+    server.setFault(Exchange::Result, {.drop = true});
+    TournamentLeaderboardTime::left = 0;
+    if (!TournamentPendingResults::fnReport(80) || !fnReceived(Exchange::Result, 2) || !fnSettle()) ::_exit(5);
+  }
+  // The tournament screen is built: it pays the advance bonus and drops the results of ended periods.
   void reopen() { fnOpen(); }
   // A bronze run played and its result reported, then the period ended: the next screen is owed
   // the reward of the tournament joined. The screen is opened and its reward request goes out.
@@ -217,9 +225,11 @@ const std::vector<Action>& actions() {
       action<TournamentSession>(
           "TournamentResultAnswered", [](TournamentSession& s) { s.resultPosted(); },
           [](TournamentSession& s) { s.resultAnswered(); }),
-      // The tournament screen's build: the advance bonus paid and no longer kept.
+      // The tournament screen's build: the advance bonus paid and no longer kept, an ended period's
+      // result dropped.
       action<TournamentSession>(
-          "AdvanceBonusPaid", [](TournamentSession& s) { s.bonusOwed(); }, [](TournamentSession& s) { s.reopen(); }),
+          "AdvanceBonusPaid", [](TournamentSession& s) { s.bonusOwedAndEndedResultKept(); },
+          [](TournamentSession& s) { s.reopen(); }),
       // The reward reply: its coins and its points.
       action<TournamentSession>(
           "TournamentReward", [](TournamentSession& s) { s.rewardOwed(); },
