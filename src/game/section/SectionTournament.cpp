@@ -62,8 +62,12 @@ SectionTournament::SectionTournament()
   fnSelectTypeByCache();
   m_mcLoading->setVisible(false);
   m_mcLoadingMask->setVisible(false);
-  m_coProgressivePanel->fnCheckReward();
-  TournamentPendingResults::fnResendOpen();
+  // What earlier runs left is settled in one saved step: the advance bonus paid, and the kept
+  // results of ended periods dropped (the others are posted again).
+  LocalSaver::instance().inOneStep([this] {
+    m_coProgressivePanel->fnCheckReward();
+    TournamentPendingResults::fnResendOpen();
+  });
   fnCheckNickName();
 }
 

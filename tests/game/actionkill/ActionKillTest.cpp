@@ -1,6 +1,7 @@
 // Each action that changes several stored values (a pass, the first-pass coins, a hint bought, a
-// mode unlocked, a tournament Go, a tournament reward) is played in a child process that is ended at
-// its N-th store commit, for every N the action reaches and one past it. The store is then opened
+// mode unlocked, a tournament Go, a tournament run's last pass, its result answered, the advance
+// bonus paid, a tournament reward) is played in a child process that is ended at its N-th store
+// commit, for every N the action reaches and one past it. The store is then opened
 // again on the same data folder, and it must hold exactly the state before the action or exactly
 // the state after it. This program holds only these cases, so the parent never opens the game's
 // store: each child opens its own in a folder of its own.
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,8 +22,10 @@
 #include "game/battle/BattleFixture.h"
 #include "game/menu/MenuFixture.h"
 #include "game/tournamentscreen/TournamentScreenFixture.h"
+#include "game/tstage/TStageFixture.h"
 #include "handler/TournamentAdvanceBonus.h"
 #include "handler/TournamentPendingResults.h"
+#include "lib/UniformRandom.h"
 #include "runtime/store/KeyValueStore.h"
 #include "ui/TournamentRewardPanel.h"
 
@@ -32,7 +36,8 @@ namespace {
 constexpr int kEndedAtCommit = 42;  // a child's exit status when its probe ended it
 
 // Every row of the store file as "key type value" lines, in key order (read with a connection of
-// its own, so it sees what is committed).
+// its own, so it sees what is committed). A kept tournament result's period end is wall-clock time,
+// which two children may take a second apart: it shows as a mark.
 std::string dump(const fs::path& file) {
   sqlite3* db = nullptr;
   std::string out;
@@ -46,7 +51,8 @@ std::string dump(const fs::path& file) {
     sqlite3_finalize(st);
   }
   sqlite3_close(db);
-  return out;
+  static const std::regex periodEnd(R"("period_end":-?[0-9]+)");
+  return std::regex_replace(out, periodEnd, R"("period_end":*)");
 }
 
 fs::path storeFile() { return fs::path(std::getenv("QUIZCUBE_DATA_DIR")) / "LocalSave.sqlite"; }
@@ -105,14 +111,37 @@ struct TournamentSession : Session<TournamentScreenFixture> {
     if (!fnWaitLoaded()) ::_exit(5);
   }
   void go() { driver.tap(*fnFind<BtnTournamentGo>()); }
-  // A bronze run played and its result reported, then the period ended: the next screen is owed
-  // the reward of the tournament joined. The screen is opened and its reward request goes out.
-  void rewardOwed() {
+  // A bronze run joined and played: its result is kept and posted, the answer not yet read.
+  void resultPosted() {
     loaded();
     go();
     host.advance(100);
     fnLeave();
-    if (!TournamentPendingResults::fnReport(95) || !fnReceived(Exchange::Result, 1) || !fnSettle()) ::_exit(5);
+    if (!TournamentPendingResults::fnReport(95)) ::_exit(5);
+  }
+  // The code-200 answer is read: its advance bonus kept and the result no longer kept.
+  void resultAnswered() {
+    if (!fnReceived(Exchange::Result, 1) || !fnSettle()) ::_exit(6);
+  }
+  // The result answered with its advance bonus; the tournament screen is not yet built again.
+  void bonusOwed() {
+    resultPosted();
+    resultAnswered();
+  }
+  // The advance bonus owed, and the result of a later run kept unsent (the connection dropped) while
+  // its period ran out: the next build drops it.
+  void bonusOwedAndEndedResultKept() {
+    bonusOwed();
+    server.setFault(Exchange::Result, {.drop = true});
+    TournamentLeaderboardTime::left = 0;
+    if (!TournamentPendingResults::fnReport(80) || !fnReceived(Exchange::Result, 2) || !fnSettle()) ::_exit(5);
+  }
+  // The tournament screen is built: it pays the advance bonus and drops the results of ended periods.
+  void reopen() { fnOpen(); }
+  // A bronze run played and its result reported, then the period ended: the next screen is owed
+  // the reward of the tournament joined. The screen is opened and its reward request goes out.
+  void rewardOwed() {
+    bonusOwed();
     server.endPeriod("bronze");
     TournamentAdvanceBonus::fnTake();  // the result's advance bonus is another action
     fnOpen();
@@ -120,6 +149,28 @@ struct TournamentSession : Session<TournamentScreenFixture> {
   // The reward reply comes and is paid.
   void rewardPaid() {
     if (!fnPump([&] { return fnPartShown<TournamentRewardPanel>("txt_rank"); })) ::_exit(6);
+  }
+};
+
+struct RunSession : Session<TStageFixture> {
+  // A one-stage bronze run in play (the same stage drawn in every child), every blank but the last
+  // filled and that one selected.
+  void lastBlankOfRun() {
+    begin();
+    UniformRandom::fnReplace([] { return 0.0; });
+    server.setConfig("bronze", {.stage = "1,0,0,0,0,0", .answerAmount = "0,0,0,0,0,0"});
+    fnStart();
+    fnLoad();
+    fnGo();
+    const auto cells = blanks();
+    if (cells.empty()) ::_exit(5);
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+      if (!driver.tap(*cells[i]) || !tapKey(solution(*cells[i]))) ::_exit(5);
+    if (!driver.tap(*cells.back())) ::_exit(5);
+  }
+  // The last digit passes the run's last stage: its result is kept before it is posted.
+  void enterLast() {
+    if (!tapKey(solution(*blanks().back()))) ::_exit(6);
   }
 };
 
@@ -167,6 +218,18 @@ const std::vector<Action>& actions() {
       // Go: the fee and the tournament joined.
       action<TournamentSession>(
           "TournamentGo", [](TournamentSession& s) { s.loaded(); }, [](TournamentSession& s) { s.go(); }),
+      // The run's last pass: the result kept (and the rate offer's first note).
+      action<RunSession>(
+          "TournamentLastPass", [](RunSession& s) { s.lastBlankOfRun(); }, [](RunSession& s) { s.enterLast(); }),
+      // The result's code-200 answer: its advance bonus kept and the result no longer kept.
+      action<TournamentSession>(
+          "TournamentResultAnswered", [](TournamentSession& s) { s.resultPosted(); },
+          [](TournamentSession& s) { s.resultAnswered(); }),
+      // The tournament screen's build: the advance bonus paid and no longer kept, an ended period's
+      // result dropped.
+      action<TournamentSession>(
+          "AdvanceBonusPaid", [](TournamentSession& s) { s.bonusOwedAndEndedResultKept(); },
+          [](TournamentSession& s) { s.reopen(); }),
       // The reward reply: its coins and its points.
       action<TournamentSession>(
           "TournamentReward", [](TournamentSession& s) { s.rewardOwed(); },
