@@ -42,9 +42,9 @@ tail -n +2 "$session" | awk -v w="$WIDTH" -v h="$HEIGHT" -v win="$window" '
   BEGIN { r = h / 1280; dx = (w - 720 * r) / 2 }
   function at(x, y) { printf "mousemove --window %s %d %d\n", win, dx + x * r, y * r }
   $1 == "wait" { printf "sleep %.3f\n", $2 * 1.25 / 1000 + 0.05 }
-  $1 == "down" { at($2, $3); print "mousedown 1" }
+  $1 == "down" { at($2, $3); print "mousedown 1"; print "sleep 0.04" }
   $1 == "move" { at($2, $3) }
-  $1 == "up"   { at($2, $3); print "mouseup 1"; print "sleep 0.03" }
+  $1 == "up"   { at($2, $3); print "mouseup 1"; print "sleep 0.08" }
 ' >"$session.xdo"
 DISPLAY=$display xdotool "$session.xdo"
 after=$(private_mb "$game")

@@ -1,5 +1,6 @@
 #include "runtime/render/RasterCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/display/Shape.h"
@@ -23,9 +24,13 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
   if (!bounds) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  // One fill of one colour, without a stroke, fills as fast as its raster would be laid down.
+  // Plain upright rectangles of one colour each fill as fast as a raster would be copied.
   const auto& commands = shape.commands();
-  if (commands.size() == 1 && !commands[0].stroke && commands[0].fill && !commands[0].fill->gradient) {
+  const bool plain = m.yx == 0 && m.xy == 0 && std::all_of(commands.begin(), commands.end(), [](const DrawCommand& c) {
+                       return c.kind == DrawCommand::Kind::Rect && c.cornerRadius <= 0 && !c.stroke && c.fill &&
+                              !c.fill->gradient;
+                     });
+  if (plain) {
     draw(cr, opacity);
     return;
   }

@@ -41,7 +41,7 @@ class RasterCache {
   long long pixels() const { return pixels_; }
 
   static constexpr long long kMaxPixels = 1 << 22;     // a larger shape is drawn each time
-  static constexpr double kBudgetScreens = 1.5;       // all rasters together, in surfaces' areas
+  static constexpr double kBudgetScreens = 2;       // all rasters together, in surfaces' areas
   static constexpr std::uint64_t kKeepPaints = 120;    // an unused raster goes after this many paints
 
  private:

@@ -57,20 +57,6 @@ bool probe(FT_Face face, std::string* error) {
   return true;
 }
 
-// A Cairo face drawing `face`, which it takes over: Cairo may keep it in its caches after we let go,
-// so it releases the FreeType face (one reference of it) itself. Null, the face released, on failure.
-cairo_font_face_t* cairoFaceOf(FT_Face face, std::string* error) {
-  cairo_font_face_t* cairo = cairo_ft_font_face_create_for_ft_face(face, 0);
-  if (cairo_font_face_status(cairo) != CAIRO_STATUS_SUCCESS ||
-      cairo_font_face_set_user_data(cairo, &kFaceKey, face, releaseFace) != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = cairo_status_to_string(cairo_font_face_status(cairo));
-    cairo_font_face_destroy(cairo);
-    FT_Done_Face(face);
-    return nullptr;
-  }
-  return cairo;
-}
-
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::open(const std::string& path, int index, std::string* error) {
@@ -88,17 +74,16 @@ std::shared_ptr<FontFace> FontFace::open(const std::string& path, int index, std
     FT_Done_Face(face);
     return nullptr;
   }
-  cairo_font_face_t* cairo = cairoFaceOf(face, error);
-  if (!cairo) return nullptr;
+  cairo_font_face_t* cairo = cairo_ft_font_face_create_for_ft_face(face, 0);
+  // Cairo may keep the face in its caches after we let go: it closes the FreeType face itself.
+  if (cairo_font_face_status(cairo) != CAIRO_STATUS_SUCCESS ||
+      cairo_font_face_set_user_data(cairo, &kFaceKey, face, releaseFace) != CAIRO_STATUS_SUCCESS) {
+    if (error) *error = cairo_status_to_string(cairo_font_face_status(cairo));
+    cairo_font_face_destroy(cairo);
+    FT_Done_Face(face);
+    return nullptr;
+  }
   return std::shared_ptr<FontFace>(new FontFace(path, face, cairo));
-}
-
-std::shared_ptr<FontFace> FontFace::emboldened() const {
-  FT_Reference_Face(face_);
-  cairo_font_face_t* cairo = cairoFaceOf(face_, nullptr);
-  if (!cairo) return nullptr;
-  cairo_ft_font_face_set_synthesize(cairo, CAIRO_FT_SYNTHESIZE_BOLD);
-  return std::shared_ptr<FontFace>(new FontFace(path_, face_, cairo));
 }
 
 FontFace::FontFace(std::string path, FT_Face face, cairo_font_face_t* cairo)
@@ -109,6 +94,8 @@ FontFace::~FontFace() { cairo_font_face_destroy(cairo_); }
 std::string FontFace::familyName() const { return face_->family_name ? face_->family_name : ""; }
 
 unsigned long FontFace::glyphIndex(char32_t c) const { return FT_Get_Char_Index(face_, c); }
+
+void FontFace::synthesizeBold() { cairo_ft_font_face_set_synthesize(cairo_, CAIRO_FT_SYNTHESIZE_BOLD); }
 
 bool FontFace::covers(std::u32string_view text) const {
   for (char32_t c : text) {

@@ -28,9 +28,8 @@ class FontFace {
   bool covers(std::u32string_view text) const;
   // The glyph of a code point; 0 (the missing-glyph box) when the face has none.
   unsigned long glyphIndex(char32_t c) const;
-  // The same face drawn emboldened (for a family without a bold face of its own); it shares this
-  // face's opened file.
-  std::shared_ptr<FontFace> emboldened() const;
+  // Draws this face emboldened from here on (for a family without a bold face of its own).
+  void synthesizeBold();
 
  private:
   FontFace(std::string path, FT_Face face, cairo_font_face_t* cairo);

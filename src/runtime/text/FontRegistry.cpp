@@ -47,7 +47,8 @@ const FontRegistry::Family* FontRegistry::chinese() {
     chineseTried_ = true;
     // The Chinese face has no bold of its own: its bold is the same face emboldened.
     if (auto cjk = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0)) {
-      auto bold = cjk->emboldened();
+      auto bold = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0);
+      if (bold) bold->synthesizeBold();
       families_.insert_or_assign(kChineseFamily, Family{cjk, bold ? bold : cjk});
       ++generation_;
     }
