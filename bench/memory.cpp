@@ -16,7 +16,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,7 +42,6 @@
 #include "item/NumberCube.h"
 #include "runtime/audio/SilentAudio.h"
 #include "runtime/clip/ClipLibrary.h"
-#include "runtime/event/DeferredRelease.h"
 #include "runtime/headless/HeadlessHost.h"
 #include "runtime/memory/Heap.h"
 #include "runtime/render/Painter.h"
@@ -146,12 +144,15 @@ class Session {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
 
+  // Lets the clock run for ms, painting after each step; then, idle as the desktop host is at such
+  // a wait, the heap is trimmed.
   void run(double ms) {
     if (input_) input_ << "wait " << ms << "\n";
     for (double left = ms; left > 0; left -= kFrameMs) {
       host.advance(std::min(kFrameMs, left));
       paint();
     }
+    rt::Heap::trim();
   }
   bool tap(const std::shared_ptr<rt::Node>& node) {
     const auto p = node ? driver.tapPoint(*node) : std::nullopt;
@@ -220,19 +221,13 @@ class Session {
   std::shared_ptr<QuizCube> app = std::make_shared<QuizCube>();
 
  private:
-  // Paints as the desktop host does, trimming the heap after a screen has gone.
-  void paint() {
-    if (!painter_.paint(host.stage(), surface_) || rt::releasedCount() == trimmedAt_) return;
-    trimmedAt_ = rt::releasedCount();
-    rt::Heap::trim();
-  }
+  void paint() { painter_.paint(host.stage(), surface_); }
   void press(const char* kind, rt::Point p) {
     if (input_) input_ << kind << " " << p.x / kScale << " " << p.y / kScale << "\n";
   }
 
   rt::Painter painter_;
   cairo_surface_t* surface_ = nullptr;
-  std::uint64_t trimmedAt_ = 0;
   std::string folder_;
   std::ofstream input_;
   std::vector<std::pair<std::string, double>> figures_;

@@ -7,7 +7,8 @@
 #   bench/memory_xvfb.sh [BUILD_DIR] [DISPLAY_NUMBER] [DATA_DIR]
 #
 # BUILD_DIR defaults to build/release, the display to :17, the data folder to a fresh temporary one.
-# Needs Xvfb and xdotool; writes a screenshot of the last frame to $DATA_DIR.png.
+# The session is written by BUILD_DIR's bench_memory, or by the one MEMORY_BENCH names (to measure
+# a build without it). Needs Xvfb and xdotool; writes a screenshot of the last frame to $DATA_DIR.png.
 set -eu
 
 build=${1:-build/release}
@@ -20,7 +21,7 @@ private_mb() {
   awk '/^Private_Dirty:/ { kb += $2 } END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps"
 }
 
-QUIZCUBE_MEMORY_SESSION=$session "$build/bench/bench_memory" >/dev/null 2>&1
+QUIZCUBE_MEMORY_SESSION=$session "${MEMORY_BENCH:-$build/bench/bench_memory}" >/dev/null 2>&1
 
 Xvfb "$display" -screen 0 1280x1440x24 >/dev/null 2>&1 &
 xvfb=$!

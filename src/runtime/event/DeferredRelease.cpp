@@ -10,7 +10,6 @@ std::vector<std::shared_ptr<void>>& held() {
   static std::vector<std::shared_ptr<void>> objects;
   return objects;
 }
-std::uint64_t released = 0;
 }  // namespace
 
 void releaseLater(std::shared_ptr<void> object) {
@@ -21,11 +20,8 @@ void drainReleased() {
   while (!held().empty()) {
     std::vector<std::shared_ptr<void>> batch;
     batch.swap(held());
-    released += batch.size();
     batch.clear();  // destructors may hand further objects to releaseLater
   }
 }
-
-std::uint64_t releasedCount() { return released; }
 
 }  // namespace rt

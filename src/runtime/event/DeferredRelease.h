@@ -1,7 +1,6 @@
 #pragma once
 // Keeps objects alive until the current dispatch has unwound: a handler may discard the object whose
 // call is still on the stack (the section host replacing the section that asked for it).
-#include <cstdint>
 #include <memory>
 
 namespace rt {
@@ -11,7 +10,5 @@ void releaseLater(std::shared_ptr<void> object);
 // Lets go of everything held; hosts call it after each input event and the scheduler after each run,
 // never from inside a dispatch. Objects released while draining are let go in the same call.
 void drainReleased();
-// How many objects have been let go so far (a host trims the heap after a screen has gone).
-std::uint64_t releasedCount();
 
 }  // namespace rt

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <cairo.h>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +60,7 @@ class SdlHost {
   // that is copied (converted) into them.
   cairo_surface_t* frame_ = nullptr;
   bool frameIsWindow_ = false;
-  std::uint64_t trimmedAt_ = 0;  // objects let go when the heap was last trimmed
+  bool paintedSinceTrim_ = false;
   std::shared_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<Stage> stage_;
