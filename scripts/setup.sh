@@ -14,7 +14,7 @@ packages=(
   nlohmann-json3-dev libpcre2-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libssl-dev libcli11-dev
-  xvfb xauth
+  xvfb xauth xdotool
   xdg-utils
   fonts-dejavu-core fonts-wqy-microhei
 )

@@ -56,7 +56,14 @@ bool StageDriver::tap(std::string_view path) {
 }
 
 bool StageDriver::tap(const rt::Node& node) {
-  if (!isShown(node)) return false;
+  const auto p = tapPoint(node);
+  if (!p) return false;
+  host_.tap(p->x, p->y);
+  return true;
+}
+
+std::optional<rt::Point> StageDriver::tapPoint(const rt::Node& node) const {
+  if (!isShown(node)) return std::nullopt;
   rt::Stage& stage = host_.stage();
   const rt::Rect b = node.getBounds(&stage);
   // The centre first, then a grid over the node's bounds.
@@ -67,12 +74,9 @@ bool StageDriver::tap(const rt::Node& node) {
     const rt::Point p{b.x + fx * b.width, b.y + fy * b.height};
     if (p.x < 0 || p.y < 0 || p.x >= stage.stageWidth() || p.y >= stage.stageHeight()) continue;
     auto target = host_.pointer().targetAt(p);
-    if (target && reaches(*target, node, p)) {
-      host_.tap(p.x, p.y);
-      return true;
-    }
+    if (target && reaches(*target, node, p)) return p;
   }
-  return false;
+  return std::nullopt;
 }
 
 void StageDriver::tapDesign(double x, double y, double scale, double offsetX, double offsetY) {

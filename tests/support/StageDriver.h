@@ -3,11 +3,13 @@
 // path, taps them (only where a tap would really reach them), taps at design coordinates, moves the
 // clock and lists the texts on show.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/display/Node.h"
+#include "runtime/display/Point.h"
 #include "runtime/headless/HeadlessHost.h"
 
 class StageDriver {
@@ -24,6 +26,8 @@ class StageDriver {
   // or covered everywhere.
   bool tap(std::string_view path);
   bool tap(const rt::Node& node);
+  // The stage point where a tap reaches the node (its centre when that will do), or none.
+  std::optional<rt::Point> tapPoint(const rt::Node& node) const;
   // Taps at design coordinates of a root scaled by `scale` whose screens are shifted by `offsetX`
   // design units and which stands `offsetY` design units down: stage pixel
   // ((x + offsetX) * scale, (y + offsetY) * scale).

@@ -160,6 +160,7 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   if (!stage.needsPaint() && fonts == paintedFonts_) return false;
   paintedFonts_ = fonts;
   cairo_t* cr = cairo_create(surface);
+  rasters_.beginPaint(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   const Matrix m = root * stage.matrix();
   if (!coversSurface(stage, m, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface))) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -184,6 +185,14 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   });
   stage.markPainted();
   return true;
+}
+
+Painter::Held Painter::held() const {
+  Held h{rasters_.rasters(), rasters_.pixels() * 4, pictures_.size(), 0};
+  for (const auto& [bitmap, picture] : pictures_)
+    h.pictureBytes += static_cast<long long>(cairo_image_surface_get_stride(picture.surface)) *
+                      cairo_image_surface_get_height(picture.surface);
+  return h;
 }
 
 void Painter::paintNode(cairo_t* cr, const Node& node) {

@@ -35,6 +35,15 @@ class Painter {
   // out, its opacity kept) on `cr`'s current transform. A node that is not visible paints nothing.
   void paintNode(cairo_t* cr, const Node& node);
 
+  // The pixels the painter keeps between paints: the shapes' rasters and the bitmaps' pictures.
+  struct Held {
+    std::size_t rasters = 0;
+    long long rasterBytes = 0;
+    std::size_t pictures = 0;
+    long long pictureBytes = 0;
+  };
+  Held held() const;
+
  private:
   struct Picture {
     std::weak_ptr<const void> owner;

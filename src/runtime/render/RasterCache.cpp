@@ -1,5 +1,6 @@
 #include "runtime/render/RasterCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/display/Shape.h"
@@ -23,15 +24,31 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
   if (!bounds) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  // A plain upright rectangle of one colour fills as fast as a raster would be copied.
+  // Plain upright rectangles of one colour each fill as fast as a raster would be copied.
   const auto& commands = shape.commands();
-  if (commands.size() == 1 && commands[0].kind == DrawCommand::Kind::Rect && commands[0].cornerRadius <= 0 &&
-      !commands[0].stroke && commands[0].fill && !commands[0].fill->gradient && m.yx == 0 && m.xy == 0) {
+  const bool plain = m.yx == 0 && m.xy == 0 && std::all_of(commands.begin(), commands.end(), [](const DrawCommand& c) {
+                       return c.kind == DrawCommand::Kind::Rect && c.cornerRadius <= 0 && !c.stroke && c.fill &&
+                              !c.fill->gradient;
+                     });
+  if (plain) {
     draw(cr, opacity);
     return;
   }
   const double ix = std::floor(m.x0), iy = std::floor(m.y0);
   const double fx = m.x0 - ix, fy = m.y0 - iy;
+
+  // A raster holds only the part of the shape that can show: its box at the transform (less the
+  // whole-pixel shift), cut to the clip, which lies within the surface.
+  double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  cairo_identity_matrix(cr);
+  cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+  cairo_set_matrix(cr, &m);
+  const Rect box = Matrix{m.xx, m.yx, m.xy, m.yy, fx, fy}.apply(*bounds);
+  const int left = static_cast<int>(std::floor(std::max(box.x, cx0 - ix)));
+  const int top = static_cast<int>(std::floor(std::max(box.y, cy0 - iy)));
+  const int w = static_cast<int>(std::ceil(std::min(box.right(), cx1 - ix))) - left;
+  const int h = static_cast<int>(std::ceil(std::min(box.bottom(), cy1 - iy))) - top;
+  if (w <= 0 || h <= 0) return;  // nothing of it shows
 
   std::weak_ptr<const void> owner = shape.weak_from_this();
   if (owner.expired()) {
@@ -43,7 +60,11 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
     Entry& e = it->second;
     const bool same = !e.owner.expired() && e.xx == m.xx && e.yx == m.yx && e.xy == m.xy && e.yy == m.yy &&
                       e.fx == fx && e.fy == fy && e.commands == commands;
-    if (!same) {
+    // A raster made while part of the shape was cut off serves only while that part stays off.
+    const bool covers = !e.surface || (left >= e.left && top >= e.top &&
+                                       left + w <= e.left + cairo_image_surface_get_width(e.surface) &&
+                                       top + h <= e.top + cairo_image_surface_get_height(e.surface));
+    if (!same || !covers) {
       // A shape that changed since its last paint is drawn straight while it keeps changing (in a
       // tween, under a finger); once it holds still for a paint it gets a raster again.
       drop(e);
@@ -54,12 +75,8 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
     }
   }
   if (it == entries_.end() || !it->second.surface) {
-    const Rect box = Matrix{m.xx, m.yx, m.xy, m.yy, fx, fy}.apply(*bounds);
-    const int left = static_cast<int>(std::floor(box.x)), top = static_cast<int>(std::floor(box.y));
-    const int w = static_cast<int>(std::ceil(box.right())) - left;
-    const int h = static_cast<int>(std::ceil(box.bottom())) - top;
     const long long area = static_cast<long long>(w) * h;
-    if (w <= 0 || h <= 0 || area > kMaxPixels || pixels_ + area > kBudgetPixels) {
+    if (area > kMaxPixels || pixels_ + area > budget_) {
       if (it != entries_.end()) it->second.lastPaint = paints_;
       draw(cr, opacity);
       return;
@@ -104,6 +121,16 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
     cairo_paint_with_alpha(cr, opacity);
   }
   cairo_restore(cr);
+}
+
+std::size_t RasterCache::rasters() const {
+  std::size_t n = 0;
+  for (const auto& [shape, entry] : entries_) n += entry.surface ? 1 : 0;
+  return n;
+}
+
+void RasterCache::beginPaint(int width, int height) {
+  budget_ = std::llround(kBudgetScreens * width * height);
 }
 
 void RasterCache::endPaint() {

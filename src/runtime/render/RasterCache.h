@@ -30,11 +30,18 @@ class RasterCache {
   // not held by a shared_ptr is drawn by `draw` straight onto `cr`.
   void paint(cairo_t* cr, const Shape& shape, double opacity, const Draw& draw);
 
+  // Starts a paint of a surface of width x height pixels: the rasters together stay within
+  // kBudgetScreens of its area, and shapes beyond that are drawn each time.
+  void beginPaint(int width, int height);
   // Ends a paint: rasters of nodes that are gone or were not painted for a while are dropped.
   void endPaint();
 
+  // What the cache holds: its rasters and their pixels (4 bytes each).
+  std::size_t rasters() const;
+  long long pixels() const { return pixels_; }
+
   static constexpr long long kMaxPixels = 1 << 22;     // a larger shape is drawn each time
-  static constexpr long long kBudgetPixels = 1 << 24;  // all rasters together (64 MB)
+  static constexpr double kBudgetScreens = 2;       // all rasters together, in surfaces' areas
   static constexpr std::uint64_t kKeepPaints = 120;    // an unused raster goes after this many paints
 
  private:
@@ -52,6 +59,7 @@ class RasterCache {
   std::unordered_map<const Shape*, Entry> entries_;
   std::uint64_t paints_ = 0;
   long long pixels_ = 0;
+  long long budget_ = kMaxPixels * 4;  // until a paint names its surface
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/event/DeferredRelease.h"
 #include "runtime/input/KeyEvent.h"
+#include "runtime/memory/Heap.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/store/KeyValueStore.h"
 #include "runtime/time/Scheduler.h"
@@ -20,9 +21,11 @@ namespace {
 constexpr double kDesignWidth = 720;
 constexpr double kDesignHeight = 1280;
 constexpr double kScreenShare = 0.9;  // of the usable display height
+constexpr int kTrimIdleMs = 250;       // an idle wait at least this long trims the heap
 }  // namespace
 
 SdlHost::SdlHost(const std::string& title) {
+  Heap::configure();
   Scheduler::instance().setClock(std::make_shared<SteadyClock>());
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     tracef("host: cannot start SDL video (", SDL_GetError(), ")");
@@ -59,17 +62,42 @@ SdlHost::~SdlHost() {
   SDL_Quit();
 }
 
-// The stage takes the window's size in pixels; the frame buffer follows it.
+// The stage takes the window's size in pixels; the frame follows it.
 void SdlHost::fitToWindow() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   w = std::max(1, w);
   h = std::max(1, h);
-  if (!frame_ || cairo_image_surface_get_width(frame_) != w || cairo_image_surface_get_height(frame_) != h) {
-    if (frame_) cairo_surface_destroy(frame_);
-    frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  }
   stage_->resize(w, h);
+}
+
+// The surface to paint the frame on. Painting straight into the window's pixels saves a frame's
+// worth of memory and a copy per frame; where their layout is not one Cairo paints, a frame of our
+// own is painted and converted into them.
+cairo_surface_t* SdlHost::target() {
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) return nullptr;
+  cairo_format_t format = CAIRO_FORMAT_INVALID;
+  if (window->format->format == SDL_PIXELFORMAT_RGB888) format = CAIRO_FORMAT_RGB24;
+  if (window->format->format == SDL_PIXELFORMAT_ARGB8888) format = CAIRO_FORMAT_ARGB32;
+  const bool direct = format != CAIRO_FORMAT_INVALID && !SDL_MUSTLOCK(window) &&
+                      window->pitch == cairo_format_stride_for_width(format, window->w);
+  if (frame_) {
+    const bool same = frameIsWindow_ ? direct && cairo_image_surface_get_data(frame_) == window->pixels
+                                     : !direct;
+    if (same && cairo_image_surface_get_width(frame_) == window->w &&
+        cairo_image_surface_get_height(frame_) == window->h)
+      return frame_;
+    cairo_surface_destroy(frame_);
+    frame_ = nullptr;
+  }
+  frameIsWindow_ = direct;
+  frame_ = direct ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(window->pixels), format, window->w,
+                                                        window->h, window->pitch)
+                  : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window->w, window->h);
+  // A new surface holds nothing yet.
+  stage_->markNeedsPaint();
+  return frame_;
 }
 
 void SdlHost::settle() {
@@ -193,21 +221,26 @@ void SdlHost::handle(const SDL_Event& e) {
 }
 
 void SdlHost::paintIfNeeded() {
-  if (!frame_ || !painter_->paint(*stage_, frame_)) return;
-  cairo_surface_flush(frame_);
+  cairo_surface_t* frame = target();
+  if (!frame || !painter_->paint(*stage_, frame)) return;
+  cairo_surface_flush(frame);
   present();
+  paintedSinceTrim_ = true;
 }
 
-// Copies the painted frame into the window (converting to the window's pixel format) and shows it.
+// Shows the painted frame, first copying it into the window (converting to the window's pixel
+// format) when it was painted on a frame of its own.
 void SdlHost::present() {
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window || !frame_) return;
-  const int w = std::min(window->w, cairo_image_surface_get_width(frame_));
-  const int h = std::min(window->h, cairo_image_surface_get_height(frame_));
-  if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
-  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(frame_),
-                    cairo_image_surface_get_stride(frame_), window->format->format, window->pixels, window->pitch);
-  if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  if (!frameIsWindow_) {
+    const int w = std::min(window->w, cairo_image_surface_get_width(frame_));
+    const int h = std::min(window->h, cairo_image_surface_get_height(frame_));
+    if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(frame_),
+                      cairo_image_surface_get_stride(frame_), window->format->format, window->pixels, window->pitch);
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  }
   SDL_UpdateWindowSurface(window_);
 }
 
@@ -238,6 +271,12 @@ int SdlHost::run(bool untilFirstFrame) {
     if (!running_) break;
     SDL_Event e;
     const int timeout = waitTimeout();
+    // Idle until the next event or a timer a while off: the frames painted since the last time (and
+    // a screen that went) leave free pages in the heap, which go back to the system now.
+    if (paintedSinceTrim_ && (timeout < 0 || timeout >= kTrimIdleMs)) {
+      paintedSinceTrim_ = false;
+      Heap::trim();
+    }
     if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
       handle(e);
       while (running_ && SDL_PollEvent(&e)) handle(e);
@@ -251,12 +290,12 @@ bool SdlHost::screenshot(const std::string& path) {
   fitToWindow();
   Scheduler::instance().runDue();
   stage_->markNeedsPaint();
-  paintIfNeeded();
-  if (cairo_surface_write_to_png(frame_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    tracef("host: cannot write the screenshot ", path);
-    return false;
-  }
-  return true;
+  cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage_->stageWidth(), stage_->stageHeight());
+  painter_->paint(*stage_, shot);
+  const bool written = cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(shot);
+  if (!written) tracef("host: cannot write the screenshot ", path);
+  return written;
 }
 
 }  // namespace rt

@@ -52,10 +52,15 @@ class SdlHost {
   void settle();
   void paintIfNeeded();
   void present();
+  cairo_surface_t* target();
   int waitTimeout() const;
 
   SDL_Window* window_ = nullptr;
-  cairo_surface_t* frame_ = nullptr;  // the painted frame, copied to the window's surface
+  // The painted frame: the window's own pixels where Cairo can paint them, else a frame of its own
+  // that is copied (converted) into them.
+  cairo_surface_t* frame_ = nullptr;
+  bool frameIsWindow_ = false;
+  bool paintedSinceTrim_ = false;
   std::shared_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<Stage> stage_;

@@ -17,6 +17,7 @@ FontRegistry::FontRegistry() : folder_(resourcePath("resource/fonts").string()) 
 void FontRegistry::setFontFolder(std::string folder) {
   folder_ = std::move(folder);
   builtInsLoaded_ = false;
+  chineseTried_ = false;
   families_.erase(kDefaultFamily);
   families_.erase(kChineseFamily);
   ++generation_;
@@ -37,13 +38,22 @@ void FontRegistry::loadBuiltIns() {
   if (!sans.regular) sans.regular = sans.bold;
   if (!sans.bold) sans.bold = sans.regular;
   if (sans.regular) families_.insert_or_assign(kDefaultFamily, sans);
-  // The Chinese face has no bold of its own: its bold is the same face emboldened.
-  if (auto cjk = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0)) {
-    auto bold = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0);
-    if (bold) bold->synthesizeBold();
-    families_.insert_or_assign(kChineseFamily, Family{cjk, bold ? bold : cjk});
-  }
   ++generation_;
+}
+
+// The Chinese face is large: it is opened the first time a text needs it (or names it), not before.
+const FontRegistry::Family* FontRegistry::chinese() {
+  if (!chineseTried_) {
+    chineseTried_ = true;
+    // The Chinese face has no bold of its own: its bold is the same face emboldened.
+    if (auto cjk = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0)) {
+      auto bold = openTraced(kChineseFamily, folder_ + "/wqy-microhei.ttc", 0);
+      if (bold) bold->synthesizeBold();
+      families_.insert_or_assign(kChineseFamily, Family{cjk, bold ? bold : cjk});
+      ++generation_;
+    }
+  }
+  return find(kChineseFamily);
 }
 
 std::shared_ptr<const Font> FontRegistry::registerFile(const std::string& family, const std::string& path) {
@@ -64,17 +74,19 @@ bool FontRegistry::has(std::string_view family) const { return find(family) != n
 
 std::shared_ptr<FontFace> FontRegistry::faceFor(std::string_view family, bool bold, std::u32string_view text) {
   loadBuiltIns();
-  const Family* chosen = find(family);
+  const Family* chosen = family == kChineseFamily ? chinese() : find(family);
   if (!chosen) {
     if (!family.empty() && missingTraced_.emplace(family).second)
       tracef("font: no family \"", family, "\", drawing it in ", kDefaultFamily);
     chosen = find(kDefaultFamily);
   }
   std::shared_ptr<FontFace> face = chosen ? (bold ? chosen->bold : chosen->regular) : nullptr;
-  const Family* cjk = find(kChineseFamily);
   if (face && face->covers(text)) return face;
+  const Family* cjk = chinese();
   if (cjk && cjk->regular->covers(text)) return bold ? cjk->bold : cjk->regular;
   return face ? face : (cjk ? cjk->regular : nullptr);
 }
+
+bool FontRegistry::chineseOpen() const { return find(kChineseFamily) != nullptr; }
 
 }  // namespace rt

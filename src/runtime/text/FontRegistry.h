@@ -30,6 +30,8 @@ class FontRegistry {
   void setFontFolder(std::string folder);
   // Bumped by every change of what a family resolves to, so cached layouts know to start again.
   std::uint64_t generation() const { return generation_; }
+  // Whether the Chinese face has been opened (it is, the first time a text needs it).
+  bool chineseOpen() const;
 
   static constexpr const char* kDefaultFamily = "DejaVu Sans";
   static constexpr const char* kChineseFamily = "WenQuanYi Micro Hei";
@@ -44,9 +46,11 @@ class FontRegistry {
   void loadBuiltIns();
   std::shared_ptr<FontFace> openTraced(const std::string& family, const std::string& path, int index);
   const Family* find(std::string_view family) const;
+  const Family* chinese();
 
   std::string folder_;
   bool builtInsLoaded_ = false;
+  bool chineseTried_ = false;
   std::map<std::string, Family, std::less<>> families_;
   std::set<std::string, std::less<>> missingTraced_;
   std::uint64_t generation_ = 1;

@@ -18,6 +18,8 @@ class TextLayoutCache {
   std::shared_ptr<const TextLayout> get(std::string_view utf8, std::string_view family, double size, bool bold,
                                         bool multiline, double wrapWidth);
 
+  std::size_t size() const { return layouts_.size(); }
+
   static constexpr std::size_t kCapacity = 2048;  // texts kept before the cache starts again
 
  private:

@@ -377,6 +377,8 @@ TEST_F(PainterTest, ReusedShapesLookAsIfDrawnAfresh) {
       {"held still", 30.6, 21.1, 2, false},
       {"still", 30.6, 21.1, 2, false},
       {"moved again", 12.3, 45.6, 2, false},
+      {"partly off the surface", -40.25, 45.6, 2, false},
+      {"the cut-off part moved in by whole pixels", 9.75, 45.6, 2, false},
   };
   for (const Step& step : steps) {
     if (step.redraw) kept->add(rt::DrawCommand::rect({0, 0, 10, 10}).filled({0xFF0000}));
@@ -395,6 +397,36 @@ TEST_F(PainterTest, ReusedShapesLookAsIfDrawnAfresh) {
                                          static_cast<int>((want[i] >> shift) & 0xFF)));
     EXPECT_LE(worst, 1) << step.what;
   }
+  cairo_surface_destroy(surface);
+}
+
+// However many shapes a screen holds, their rasters together stay within a bound of the surface's
+// size; the shapes beyond it are drawn each time, and a shape that cannot show holds no raster.
+TEST_F(PainterTest, RastersStayWithinTheirBudget) {
+  for (int i = 0; i < 400; ++i) {
+    auto shape = stage->addChild(std::make_shared<rt::Shape>(std::vector{
+        rt::DrawCommand::rect({0, 0, 40, 30}, 8).filled({0x3366CC}).stroked({{0x112244}, 3})}));
+    shape->setX((i % 20) * 10);
+    shape->setY((i / 20) * 10);
+  }
+  auto hidden = stage->addChild(std::make_shared<rt::Shape>(std::vector{
+      rt::DrawCommand::rect({0, 0, 150, 150}, 8).filled({0x3366CC}).stroked({{0x112244}, 3})}));
+  hidden->setX(-500);
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+  for (int paint = 0; paint < 3; ++paint) {
+    stage->markNeedsPaint();
+    ASSERT_TRUE(painter.paint(*stage, surface));
+    const auto held = painter.held();
+    EXPECT_GT(held.rasters, 0u);
+    EXPECT_LE(held.rasterBytes, static_cast<long long>(rt::RasterCache::kBudgetScreens * 200 * 200 * 4));
+  }
+  hidden->setX(20);
+  stage->markNeedsPaint();
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  // The last shape painted, over all the others: its own colour shows in the middle.
+  const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+  EXPECT_EQ(data[100 * 200 + 100], 0xFF3366CCu);
   cairo_surface_destroy(surface);
 }
 

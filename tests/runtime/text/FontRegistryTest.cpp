@@ -118,6 +118,18 @@ TEST_F(FontRegistryTest, ChineseTextFallsBackToTheChineseFace) {
             registry.faceFor(rt::FontRegistry::kDefaultFamily, false, U"开始"));
 }
 
+TEST_F(FontRegistryTest, TheChineseFaceOpensOnlyWhenATextNeedsIt) {
+  for (const char32_t* text : {U"Play", U"0123", U"Stage 12"}) {
+    EXPECT_EQ(registry.faceFor(rt::FontRegistry::kDefaultFamily, false, text)->familyName(),
+              rt::FontRegistry::kDefaultFamily);
+    EXPECT_EQ(registry.faceFor("Numbers", true, text)->familyName(), rt::FontRegistry::kDefaultFamily);
+  }
+  EXPECT_FALSE(registry.chineseOpen());
+  EXPECT_EQ(registry.faceFor(rt::FontRegistry::kDefaultFamily, true, U"开始")->familyName(),
+            rt::FontRegistry::kChineseFamily);
+  EXPECT_TRUE(registry.chineseOpen());
+}
+
 TEST_F(FontRegistryTest, WithoutItsFontFolderTextStillResolvesToNothingWithoutCrashing) {
   registry.setFontFolder(tempFile("no-fonts-here"));
   EXPECT_EQ(registry.faceFor("Anything", false, U"abc"), nullptr);
