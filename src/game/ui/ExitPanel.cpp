@@ -45,6 +45,11 @@ void ExitPanel::fnShowPanel() {
   // The dialog shows both languages; its Chinese lines follow the device's script, known only
   // after the dialog was built.
   LanguageLayer::fnShowScript(*m_mcPanel);
+  // Keys typed while the dialog is open must not edit an input hidden under it.
+  if (rt::Stage* s = stage(); s && !visible()) {
+    m_wpFocus = s->focus();
+    s->setFocus(nullptr);
+  }
   setVisible(true);
 }
 
@@ -52,7 +57,13 @@ void ExitPanel::fnResize() {
   if (visible()) fnPlace();
 }
 
-void ExitPanel::fnClose() { setVisible(false); }
+void ExitPanel::fnClose() {
+  setVisible(false);
+  if (rt::Stage* s = stage()) {
+    if (auto field = m_wpFocus.lock(); field && field->stage() == s) s->setFocus(field);
+  }
+  m_wpFocus.reset();
+}
 
 void ExitPanel::fnExit() {
   setVisible(false);
