@@ -57,12 +57,17 @@ void ExitPanel::fnResize() {
   if (visible()) fnPlace();
 }
 
+// The input gets the focus back only while it is still on show: its panel may have closed while
+// the dialog was open (a sign-up answered), and a hidden input must not take the keys.
 void ExitPanel::fnClose() {
   setVisible(false);
-  if (rt::Stage* s = stage()) {
-    if (auto field = m_wpFocus.lock(); field && field->stage() == s) s->setFocus(field);
-  }
+  auto field = m_wpFocus.lock();
   m_wpFocus.reset();
+  rt::Stage* s = stage();
+  if (!field || !s || field->stage() != s) return;
+  for (const rt::Node* node = field.get(); node; node = node->parent())
+    if (!node->visible()) return;
+  s->setFocus(field);
 }
 
 void ExitPanel::fnExit() {

@@ -146,6 +146,23 @@ TEST_F(SignUpTest, TheQuitDialogOverThePanelKeepsTheKeysFromTheInput) {
   host.stage().removeChild(*dialog);
 }
 
+// A sign-up answered while the quit dialog is open closes the panel under it; no then leaves the
+// keyboard to the app, so Backspace is the back key again and erases nothing hidden.
+TEST_F(SignUpTest, NoAfterTheSignUpEndedUnderTheQuitDialogGivesNoFocusBack) {
+  fnOpen();
+  fnTypeName("ab");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  auto dialog = std::make_shared<ExitPanel>();
+  host.stage().addChild(dialog);
+  dialog->fnShowPanel();
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_FALSE(fnShown<NicknamePanel>());
+  auto no = StageDriver::find(*dialog, "btn_no");
+  ASSERT_TRUE(no && driver.tap(*no));
+  EXPECT_EQ(host.stage().focus(), nullptr);
+  host.stage().removeChild(*dialog);
+}
+
 TEST_F(SignUpTest, FourteenCharactersPassAndTypingStopsThere) {
   fnOpen();
   fnTypeName("abcdefghijklmnOPQ");
