@@ -45,6 +45,11 @@ void ExitPanel::fnShowPanel() {
   // The dialog shows both languages; its Chinese lines follow the device's script, known only
   // after the dialog was built.
   LanguageLayer::fnShowScript(*m_mcPanel);
+  // Keys typed while the dialog is open must not edit an input hidden under it.
+  if (rt::Stage* s = stage(); s && !visible()) {
+    m_wpFocus = s->focus();
+    s->setFocus(nullptr);
+  }
   setVisible(true);
 }
 
@@ -52,7 +57,18 @@ void ExitPanel::fnResize() {
   if (visible()) fnPlace();
 }
 
-void ExitPanel::fnClose() { setVisible(false); }
+// The input gets the focus back only while it is still on show: its panel may have closed while
+// the dialog was open (a sign-up answered), and a hidden input must not take the keys.
+void ExitPanel::fnClose() {
+  setVisible(false);
+  auto field = m_wpFocus.lock();
+  m_wpFocus.reset();
+  rt::Stage* s = stage();
+  if (!field || !s || field->stage() != s) return;
+  for (const rt::Node* node = field.get(); node; node = node->parent())
+    if (!node->visible()) return;
+  s->setFocus(field);
+}
 
 void ExitPanel::fnExit() {
   setVisible(false);

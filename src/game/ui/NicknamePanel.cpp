@@ -78,10 +78,16 @@ void NicknamePanel::fnOnAddedToStage(rt::Event&) { fnHoldFocus(); }
 
 void NicknamePanel::fnOnRemovedFromStage(rt::Event&) { fnReleaseFocus(); }
 
-// A press anywhere (OK, the panel, the check-network panel) moves the focus to what was pressed;
-// after it, the input has it again.
-void NicknamePanel::fnOnStagePress(rt::Event&) {
-  if (auto* s = stage(); s && visible()) s->setFocus(m_txtName);
+// A press on the panel's screen (OK, the panel, the check-network panel) moves the focus to what
+// was pressed; after it, the input has it again. A press on what stands above the screen (the quit
+// dialog) leaves the focus with that, so typing never reaches the covered input.
+void NicknamePanel::fnOnStagePress(rt::Event& event) {
+  rt::Stage* s = stage();
+  if (!s || !visible()) return;
+  const auto* pressed = dynamic_cast<const rt::Node*>(event.target());
+  const rt::Container* screen = parent();
+  if (pressed && screen && !screen->contains(*pressed)) return;
+  s->setFocus(m_txtName);
 }
 
 bool NicknamePanel::fnIsNameCharacter(char32_t c) {

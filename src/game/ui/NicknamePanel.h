@@ -57,7 +57,8 @@ class NicknamePanel : public rt::Container, public rt::Owner {
   // The first check on the device that the name fails, as the message to show in the device
   // language's script; "" when it passes.
   static std::string fnRefusal(const std::string& name);
-  // While the panel is open on the stage the input has the focus, and every press gives it back.
+  // While the panel is open on the stage the input has the focus, and every press on its screen
+  // gives it back.
   void fnHoldFocus();
   void fnReleaseFocus();
   void fnOnAddedToStage(rt::Event& e);

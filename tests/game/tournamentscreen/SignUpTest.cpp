@@ -7,6 +7,7 @@
 #include "TournamentScreenFixture.h"
 #include "runtime/input/KeyEvent.h"
 #include "ui/CheckNetworkPanel.h"
+#include "ui/ExitPanel.h"
 #include "ui/NicknamePanel.h"
 
 namespace {
@@ -120,6 +121,46 @@ TEST_F(SignUpTest, TheInputKeepsTheKeyboardFocusWhileThePanelIsOpen) {
   ASSERT_TRUE(fnWaitLoaded());
   EXPECT_EQ(GameConfig::NICKNAME, "ab");
   EXPECT_EQ(host.stage().focus(), nullptr) << "the panel lets the focus go when it closes";
+}
+
+// The quit dialog opened over the panel holds the keyboard: neither typing nor presses on the
+// dialog edit the input hidden under it, and no gives the input its focus back.
+TEST_F(SignUpTest, TheQuitDialogOverThePanelKeepsTheKeysFromTheInput) {
+  fnOpen();
+  auto field = fnFind<NicknamePanel>()->fnNameField();
+  host.typeText("ab");
+  auto dialog = std::make_shared<ExitPanel>();  // above the screen, where the section host keeps it
+  host.stage().addChild(dialog);
+  dialog->fnShowPanel();
+  host.typeText("zz");
+  host.pressKey(rt::KeyEvent::kBackspace);
+  host.tap(20, 1200);  // the dialog's backdrop
+  host.typeText("yy");
+  EXPECT_EQ(fnNameText(), "ab");
+  dialog->fnShowPanel();  // the back key again leaves it open
+  auto no = StageDriver::find(*dialog, "btn_no");
+  ASSERT_TRUE(no && driver.tap(*no));
+  EXPECT_EQ(host.stage().focus(), field);
+  host.typeText("c");
+  EXPECT_EQ(fnNameText(), "abc");
+  host.stage().removeChild(*dialog);
+}
+
+// A sign-up answered while the quit dialog is open closes the panel under it; no then leaves the
+// keyboard to the app, so Backspace is the back key again and erases nothing hidden.
+TEST_F(SignUpTest, NoAfterTheSignUpEndedUnderTheQuitDialogGivesNoFocusBack) {
+  fnOpen();
+  fnTypeName("ab");
+  ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+  auto dialog = std::make_shared<ExitPanel>();
+  host.stage().addChild(dialog);
+  dialog->fnShowPanel();
+  ASSERT_TRUE(fnWaitLoaded());
+  EXPECT_FALSE(fnShown<NicknamePanel>());
+  auto no = StageDriver::find(*dialog, "btn_no");
+  ASSERT_TRUE(no && driver.tap(*no));
+  EXPECT_EQ(host.stage().focus(), nullptr);
+  host.stage().removeChild(*dialog);
 }
 
 TEST_F(SignUpTest, FourteenCharactersPassAndTypingStopsThere) {
