@@ -1,11 +1,8 @@
 // Building the 4 x 3 board (Inferno) of a mid-set stage, on a first and on a return visit, and
 // building it and running its reveal on the hand-moved clock until the stage starts; painting it.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "GameConfig.h"
 #include "db/QuizDB.h"
@@ -16,34 +13,28 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Painter.h"
 #include "support/ManualTime.h"
+#include "support/TempFolder.h"
 #include "ui/mode/ModeInferno.h"
 
 namespace {
 
 // The store in a folder of its own, removed afterwards; stage 150 of the Inferno set is current.
 class BoardSetup {
+  // First, so that everything after it keeps its store there.
+  TempFolder folder_{TempFolder::Use::DataFolder};
+
  public:
   BoardSetup() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quizcube-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) {
-      folder_ = tmpl;
-      ::setenv("QUIZCUBE_DATA_DIR", tmpl.c_str(), 1);
-    }
     rt::Audio::install(std::make_shared<rt::SilentAudio>());
     QuizDB::fnGetInstance().fnQuizJSONDecode(QuizJSON_Inferno::value, [](int) {});
     GameConfig::stage_quiz = QuizDB::fnGetInstance().fnGetQuiz(150);
   }
   ~BoardSetup() {
     GameConfig::stage_quiz = nullptr;
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
-  bool ok() const { return !folder_.empty() && GameConfig::stage_quiz; }
+  bool ok() const { return folder_.ok() && GameConfig::stage_quiz; }
 
   ManualTime time;
-
- private:
-  std::filesystem::path folder_;
 };
 
 BoardSetup& setup() {

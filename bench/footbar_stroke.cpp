@@ -2,10 +2,8 @@
 // 1.5), on a pad already written on: what the player waits for between a move and seeing the stroke
 // follow it. Arg: the segments already on the pad (up to 90 glyphs a page, then over them again).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/headless/HeadlessHost.h"
 #include "runtime/render/Painter.h"
+#include "support/TempFolder.h"
 #include "ui/GameFootBar.h"
 
 namespace {
@@ -24,9 +23,8 @@ constexpr double kBarY = 950;
 // The store in a throw-away folder, the clips and a silent sound output, once.
 bool ready() {
   static const bool ok = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quizcube-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) return false;
-    ::setenv("QUIZCUBE_DATA_DIR", tmpl.c_str(), 1);
+    static const TempFolder folder(TempFolder::Use::DataFolder);
+    if (!folder.ok()) return false;
     rt::Audio::install(std::make_shared<rt::SilentAudio>());
     return rt::ClipLibrary::instance().load(std::string(KV_SOURCE_DIR) + "/resource/clips") == 0;
   }();

@@ -4,9 +4,7 @@
 // shown by the test "TheIdleScreenRepaintsOnlyTheClockOnceASecond" in tests/game/battle.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +23,7 @@
 #include "runtime/store/ResourceRoot.h"
 #include "section/GameSections.h"
 #include "section/SectionBattle.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,13 +33,11 @@ constexpr double kScale = kHeight / 1280.0;
 // The app on a headless 1080x1920 host with the stage screen registered, its store in a folder of
 // its own, stage 150 of the Master set current and the first stage screen shown and revealed.
 class StageScreen {
+  // First, so that everything after it keeps its store there.
+  TempFolder folder_{TempFolder::Use::DataFolder};
+
  public:
   StageScreen() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quizcube-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) {
-      folder_ = tmpl;
-      ::setenv("QUIZCUBE_DATA_DIR", tmpl.c_str(), 1);
-    }
     rt::Audio::install(std::make_shared<rt::SilentAudio>());
     rt::ClipLibrary::instance().load(rt::resourcePath("resource/clips"));
     GameSections::fnRegisterAll();
@@ -63,8 +60,6 @@ class StageScreen {
       SectionAll::fnRegisterSection(name, nullptr);
     KVRMusicHandler::fnGetInstance().fnDestory();
     GameConfig::stage_quiz = nullptr;
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
   // Taps at a design position of the foot bar (at y 950) on the scaled screen.
   void tapBar(double x, double y) { host.tap(x * kScale, (950 + y) * kScale); }
@@ -73,9 +68,6 @@ class StageScreen {
   std::shared_ptr<QuizCube> app = std::make_shared<QuizCube>();
   rt::Painter painter;
   cairo_surface_t* surface = nullptr;
-
- private:
-  std::string folder_;
 };
 
 // The current stage screen asks for the next section, which is a fresh stage screen of the current

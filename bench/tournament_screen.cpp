@@ -2,11 +2,8 @@
 // going out to the loopback stand-in server), and a leaderboard fill of ten rows and the own row
 // from filled caches.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
@@ -21,6 +18,7 @@
 #include "support/ManualTime.h"
 #include "support/StandInPump.h"
 #include "support/StandInTournamentServer.h"
+#include "support/TempFolder.h"
 #include "ui/TournamentLeaderboard.h"
 
 namespace {
@@ -28,13 +26,11 @@ namespace {
 // The store in a folder of its own, removed afterwards; a member signed up; the game's servers
 // point at the stand-in.
 class ScreenSetup {
+  // First, so that everything after it keeps its store there.
+  TempFolder folder_{TempFolder::Use::DataFolder};
+
  public:
   ScreenSetup() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quizcube-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) {
-      folder_ = tmpl;
-      ::setenv("QUIZCUBE_DATA_DIR", tmpl.c_str(), 1);
-    }
     rt::Audio::install(std::make_shared<rt::SilentAudio>());
     server.serveGameServer();
     server.seedPlayers("bronze", 12);
@@ -43,16 +39,11 @@ class ScreenSetup {
   }
   // Runs after the game's singletons have gone (each run waits for its requests to end).
   ~ScreenSetup() {
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
-  bool ok() const { return !folder_.empty() && server.port() > 0; }
+  bool ok() const { return folder_.ok() && server.port() > 0; }
 
   ManualTime time;
   StandInTournamentServer server;
-
- private:
-  std::filesystem::path folder_;
 };
 
 ScreenSetup& setup() {
