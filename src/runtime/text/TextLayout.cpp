@@ -47,6 +47,17 @@ const cairo_font_options_t* TextLayout::fontOptions() {
   return options;
 }
 
+const cairo_font_options_t* TextLayout::outlineOptions() {
+  static cairo_font_options_t* options = [] {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    return o;
+  }();
+  return options;
+}
+
 double TextLayout::width() const {
   double w = 0;
   for (const Line& line : lines_) w = std::max(w, line.width);
