@@ -307,9 +307,11 @@ bool Painter::textMoves(const TextField& field, const cairo_matrix_t& m) {
   if (owner.expired()) return false;
   auto [it, added] = texts_.try_emplace(&field, TextPose{owner, m.xx, m.yx, m.xy, m.yy, paints_});
   TextPose& pose = it->second;
-  const bool same = !pose.owner.expired() && pose.xx == m.xx && pose.yx == m.yx && pose.xy == m.xy && pose.yy == m.yy;
+  // A field seen for the first time (perhaps where one that is gone was) holds still.
+  const bool moved = !added && !pose.owner.expired() &&
+                     (pose.xx != m.xx || pose.yx != m.yx || pose.xy != m.xy || pose.yy != m.yy);
   pose = TextPose{owner, m.xx, m.yx, m.xy, m.yy, paints_};
-  return !added && !same;
+  return moved;
 }
 
 void Painter::paintText(cairo_t* cr, const TextField& field, double opacity) {
