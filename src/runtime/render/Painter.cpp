@@ -160,6 +160,7 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   const std::uint64_t fonts = FontRegistry::instance().generation();
   if (!stage.needsPaint() && fonts == paintedFonts_) return false;
   paintedFonts_ = fonts;
+  textsMoved_ = false;  // a paint of a node on its own since the last paint leaves the stage as it is
   cairo_t* cr = cairo_create(surface);
   rasters_.beginPaint(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   const Matrix m = root * stage.matrix();
@@ -191,7 +192,6 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   stage.markPainted();
   // A text last filled from outlines is drawn as glyphs at the next paint, when it has held still.
   if (textsMoved_) stage.markNeedsPaint();
-  textsMoved_ = false;
   return true;
 }
 
