@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
@@ -159,6 +160,7 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   const std::uint64_t fonts = FontRegistry::instance().generation();
   if (!stage.needsPaint() && fonts == paintedFonts_) return false;
   paintedFonts_ = fonts;
+  textsMoved_ = false;  // a paint of a node on its own since the last paint leaves the stage as it is
   cairo_t* cr = cairo_create(surface);
   rasters_.beginPaint(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   const Matrix m = root * stage.matrix();
@@ -183,7 +185,13 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
     cairo_surface_destroy(entry.second.surface);
     return true;
   });
+  ++paints_;
+  std::erase_if(texts_, [this](const auto& entry) {
+    return entry.second.owner.expired() || paints_ - entry.second.lastPaint > RasterCache::kKeepPaints;
+  });
   stage.markPainted();
+  // A text last filled from outlines is drawn as glyphs at the next paint, when it has held still.
+  if (textsMoved_) stage.markNeedsPaint();
   return true;
 }
 
@@ -294,12 +302,28 @@ void Painter::drawShape(cairo_t* cr, const Shape& shape, double opacity) {
   }
 }
 
+bool Painter::textMoves(const TextField& field, const cairo_matrix_t& m) {
+  std::weak_ptr<const void> owner = field.weak_from_this();
+  if (owner.expired()) return false;
+  auto [it, added] = texts_.try_emplace(&field, TextPose{owner, m.xx, m.yx, m.xy, m.yy, paints_});
+  TextPose& pose = it->second;
+  // A field seen for the first time (perhaps where one that is gone was) holds still.
+  const bool moved = !added && !pose.owner.expired() &&
+                     (pose.xx != m.xx || pose.yx != m.yx || pose.xy != m.xy || pose.yy != m.yy);
+  pose = TextPose{owner, m.xx, m.yx, m.xy, m.yy, paints_};
+  return moved;
+}
+
 void Painter::paintText(cairo_t* cr, const TextField& field, double opacity) {
   if (field.text().empty()) return;
   const TextFormat& f = field.format();
   const auto layout = TextLayoutCache::instance().get(field.text(), f.font, f.size, f.bold, field.multiline(),
                                                       field.wordWrap() ? field.boxWidth() : 0);
   if (!layout->face() || layout->lines().empty()) return;
+  cairo_matrix_t at;
+  cairo_get_matrix(cr, &at);
+  const bool moves = textMoves(field, at);
+  textsMoved_ = textsMoved_ || moves;
   cairo_save(cr);
   // The box cuts off what overflows it; a clip costs a mask, so only a text that overflows gets one.
   if (layout->width() > field.boxWidth() || layout->height() > field.boxHeight()) {
@@ -307,18 +331,41 @@ void Painter::paintText(cairo_t* cr, const TextField& field, double opacity) {
     cairo_clip(cr);
   }
   cairo_set_font_face(cr, layout->face()->cairoFace());
-  cairo_set_font_size(cr, layout->size());
-  cairo_set_font_options(cr, TextLayout::fontOptions());
+  cairo_set_font_size(cr, moves ? kOutlineSize : layout->size());
+  cairo_set_font_options(cr, moves ? TextLayout::outlineOptions() : TextLayout::fontOptions());
   setColor(cr, f.color, opacity);
+  const double toOutline = kOutlineSize / layout->size();
+  std::vector<cairo_glyph_t> outline;
   double baseline = layout->ascent();
   for (const TextLayout::Line& line : layout->lines()) {
     double x = 0;
     if (f.align == TextFormat::Align::Center) x = (field.boxWidth() - line.width) / 2;
     if (f.align == TextFormat::Align::Right) x = field.boxWidth() - line.width;
-    if (!line.glyphs.empty()) {
+    if (line.glyphs.empty()) {
+      baseline += layout->lineHeight();
+      continue;
+    }
+    if (!moves) {
       cairo_translate(cr, x, baseline);
       cairo_show_glyphs(cr, line.glyphs.data(), static_cast<int>(line.glyphs.size()));
       cairo_translate(cr, -x, -baseline);
+    } else {
+      // The outlines are taken at the reference size on a plain transform, so that every scale and
+      // turn shares one sized font, then laid on the text's own transform and filled.
+      outline.assign(line.glyphs.begin(), line.glyphs.end());
+      for (cairo_glyph_t& g : outline) g.x *= toOutline;
+      cairo_identity_matrix(cr);
+      cairo_new_path(cr);
+      cairo_glyph_path(cr, outline.data(), static_cast<int>(outline.size()));
+      cairo_path_t* path = cairo_copy_path(cr);
+      cairo_new_path(cr);
+      cairo_set_matrix(cr, &at);
+      cairo_translate(cr, x, baseline);
+      cairo_scale(cr, 1 / toOutline, 1 / toOutline);
+      cairo_append_path(cr, path);
+      cairo_path_destroy(path);
+      cairo_fill(cr);
+      cairo_set_matrix(cr, &at);
     }
     baseline += layout->lineHeight();
   }

@@ -54,13 +54,29 @@ class Painter {
   void paintTree(cairo_t* cr, const Node& node, double opacity);
   void paintChild(cairo_t* cr, const Node& child, double opacity);
   static void drawShape(cairo_t* cr, const Shape& shape, double opacity);
-  static void paintText(cairo_t* cr, const TextField& field, double opacity);
+  void paintText(cairo_t* cr, const TextField& field, double opacity);
+  // Whether the field is drawn at another scale or turn than at its last paint (in a tween); notes
+  // the one it is drawn at now.
+  bool textMoves(const TextField& field, const cairo_matrix_t& m);
   void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double opacity);
   static void clipToMask(cairo_t* cr, const Node& node);
   // The bitmap's pixels as a Cairo picture (a new reference, or none), converted once per change.
   cairo_surface_t* pictureOf(const Bitmap& bitmap);
 
+  // A text's scale and turn at its last paint. A text drawn at a new scale each paint would make Cairo
+  // keep a sized font and its glyphs for every scale: while it moves it is filled from its outlines
+  // at one reference size instead, and drawn as glyphs at its own size once it holds still.
+  struct TextPose {
+    std::weak_ptr<const void> owner;
+    double xx = 0, yx = 0, xy = 0, yy = 0;
+    std::uint64_t lastPaint = 0;
+  };
+  static constexpr double kOutlineSize = 64;  // the font size of the outlines of moving texts
+
   std::unordered_map<const Bitmap*, Picture> pictures_;
+  std::unordered_map<const TextField*, TextPose> texts_;
+  std::uint64_t paints_ = 0;
+  bool textsMoved_ = false;  // a text was filled from outlines in this paint
   RasterCache rasters_;
   std::uint64_t paintedFonts_ = 0;  // the font registry's generation at the last paint
 };

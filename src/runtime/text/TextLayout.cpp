@@ -34,16 +34,24 @@ cairo_scaled_font_t* scaledFont(const FontFace& face, double size) {
   return cairo_scaled_font_create(face.cairoFace(), &font, &ctm, TextLayout::fontOptions());
 }
 
+// Grey anti-aliasing and unhinted metrics, so that layout does not depend on the scale.
+cairo_font_options_t* optionsHinted(cairo_hint_style_t hinting) {
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(o, hinting);
+  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+  return o;
+}
+
 }  // namespace
 
 const cairo_font_options_t* TextLayout::fontOptions() {
-  static cairo_font_options_t* options = [] {
-    cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-    return o;
-  }();
+  static cairo_font_options_t* options = optionsHinted(CAIRO_HINT_STYLE_SLIGHT);
+  return options;
+}
+
+const cairo_font_options_t* TextLayout::outlineOptions() {
+  static cairo_font_options_t* options = optionsHinted(CAIRO_HINT_STYLE_NONE);
   return options;
 }
 

@@ -34,6 +34,8 @@ class TextLayout {
 
   // The options every text is measured and drawn with, so that layout does not depend on the scale.
   static const cairo_font_options_t* fontOptions();
+  // The options a text's outlines are taken with: unhinted, so that they scale as they are.
+  static const cairo_font_options_t* outlineOptions();
 
  private:
   std::vector<Line> lines_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -397,6 +398,58 @@ TEST_F(PainterTest, ReusedShapesLookAsIfDrawnAfresh) {
                                          static_cast<int>((want[i] >> shift) & 0xFF)));
     EXPECT_LE(worst, 1) << step.what;
   }
+  cairo_surface_destroy(surface);
+}
+
+// A text whose scale changes from paint to paint (a tween) is filled from its outlines, which ink
+// what its glyphs ink at that scale, and the stage is painted once more; once it holds still it is
+// drawn as a fresh painter draws it.
+TEST_F(PainterTest, ATextInAScaleTweenLooksItselfAndSettlesAsDrawnAfresh) {
+  auto field = stage->addChild(text("2048", 200, 50, rt::TextFormat::Align::Left));
+  field->setY(20);
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+  // The inked pixels of the surface and of a fresh painter's picture (which sees the text still): how
+  // many, how far the middle of the surface's ink lies from the picture's, and how many pixels differ.
+  struct Compared {
+    int ink = 0, freshInk = 0, differ = 0;
+    double shiftX = 0, shiftY = 0;
+  };
+  const auto compare = [&] {
+    const rt::Snapshot fresh = rt::Snapshot::of(*stage);
+    cairo_surface_flush(surface);
+    const auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    Compared c;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const int a = data[y * stride + x * 4 + 3], b = fresh.pixel(x, y).a;
+        if (a > 128) ++c.ink, x0 += x, y0 += y;
+        if (b > 128) ++c.freshInk, x1 += x, y1 += y;
+        c.differ += a != b;
+      }
+    c.shiftX = x0 / std::max(c.ink, 1) - x1 / std::max(c.freshInk, 1);
+    c.shiftY = y0 / std::max(c.ink, 1) - y1 / std::max(c.freshInk, 1);
+    return c;
+  };
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  EXPECT_FALSE(stage->needsPaint());
+  for (double scale = 1.05; scale < 1.5; scale += 0.05) {
+    field->setScaleX(scale);
+    field->setScaleY(scale);
+    ASSERT_TRUE(painter.paint(*stage, surface));
+    EXPECT_TRUE(stage->needsPaint()) << scale;
+    // Unhinted outlines put the edges a little otherwise (under a pixel), not the ink.
+    const Compared c = compare();
+    EXPECT_GT(c.freshInk, 200) << scale;
+    EXPECT_NEAR(c.ink, c.freshInk, c.freshInk / 10) << scale;
+    EXPECT_NEAR(c.shiftX, 0, 1) << scale;
+    EXPECT_NEAR(c.shiftY, 0, 1) << scale;
+  }
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  EXPECT_FALSE(stage->needsPaint());
+  EXPECT_EQ(compare().differ, 0);
   cairo_surface_destroy(surface);
 }
 
