@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -51,6 +50,7 @@
 #include "section/GameSections.h"
 #include "support/SectionTree.h"
 #include "support/StageDriver.h"
+#include "support/TempFolder.h"
 #include "ui/GameHintPanel.h"
 #include "ui/GameNotePanel.h"
 #include "ui/HowToPlayPanel.h"
@@ -118,13 +118,11 @@ std::size_t recordBytes(const Quiz& q) {
 // The game on a headless 1080x1920 host with every section of its own, a store in a fresh folder and
 // a painter that paints after every input and every step of the clock, as the desktop host does.
 class Session {
+  // First, so that everything after it keeps its store there.
+  TempFolder folder_{TempFolder::Use::DataFolder};
+
  public:
   Session() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quizcube-memory-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) {
-      folder_ = tmpl;
-      ::setenv("QUIZCUBE_DATA_DIR", tmpl.c_str(), 1);
-    }
     if (const char* path = std::getenv("QUIZCUBE_MEMORY_SESSION"); path && *path) input_.open(path);
     rt::Heap::configure();
     rt::Audio::install(std::make_shared<rt::SilentAudio>());
@@ -140,8 +138,6 @@ class Session {
     host.advance(0);
     cairo_surface_destroy(surface_);
     KVRMusicHandler::fnGetInstance().fnDestory();
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
 
   // Lets the clock run for ms, painting after each step; then, idle as the desktop host is at such
@@ -228,7 +224,6 @@ class Session {
 
   rt::Painter painter_;
   cairo_surface_t* surface_ = nullptr;
-  std::string folder_;
   std::ofstream input_;
   std::vector<std::pair<std::string, double>> figures_;
 };
