@@ -1,6 +1,7 @@
 #include "handler/TournamentPendingResults.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -92,26 +93,25 @@ bool TournamentPendingResults::fnReport(int time, rt::Handler<> onArrived) {
 
 void TournamentPendingResults::fnResendOpen() {
   const std::int64_t now = TournamentLeaderboardTime::fnNowUtc();
-  auto kept = fnKept();
-  const auto over = std::remove_if(kept.begin(), kept.end(), [now](const Result& r) { return r.periodEnd <= now; });
-  if (over != kept.end()) {
-    rt::tracef("tournament results of ended periods dropped unsent: ", kept.end() - over);
-    kept.erase(over, kept.end());
-    fnKeep(kept);
-  }
-  for (const auto& result : kept)
+  if (const auto n = fnDropIf([now](const Result& r) { return r.periodEnd <= now; }))
+    rt::tracef("tournament results of ended periods dropped unsent: ", n);
+  for (const auto& result : fnKept())
     if (std::find(underWay().begin(), underWay().end(), result) == underWay().end()) fnPost(result, {});
 }
 
 void TournamentPendingResults::fnDropEnded(int nMode, const std::string& currentId) {
+  if (const auto n = fnDropIf([&](const Result& r) { return r.nMode == nMode && r.tournamentId != currentId; }))
+    rt::tracef("tournament results of type ", nMode, " from ended tournaments dropped unsent: ", n);
+}
+
+std::size_t TournamentPendingResults::fnDropIf(const std::function<bool(const Result&)>& bEnded) {
   auto kept = fnKept();
-  const auto over = std::remove_if(kept.begin(), kept.end(), [&](const Result& r) {
-    return r.nMode == nMode && r.tournamentId != currentId;
-  });
-  if (over == kept.end()) return;
-  rt::tracef("tournament results of type ", nMode, " from ended tournaments dropped unsent: ", kept.end() - over);
+  const auto over = std::remove_if(kept.begin(), kept.end(), bEnded);
+  const auto n = static_cast<std::size_t>(kept.end() - over);
+  if (n == 0) return 0;
   kept.erase(over, kept.end());
   fnKeep(kept);
+  return n;
 }
 
 void TournamentPendingResults::fnPost(const Result& result, rt::Handler<> onArrived) {

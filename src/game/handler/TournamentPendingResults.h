@@ -5,7 +5,9 @@
 // saved step) or once its period is over. A result that failed, or that the server refused, is sent
 // again when the tournament screen is next built while its period is still open. Battle logs and
 // the play report are not kept: they stay fire-and-forget.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,4 +44,6 @@ class TournamentPendingResults {
   static void fnPost(const Result& result, rt::Handler<> onArrived);
   static void fnAnswered(const Result& result, const std::string& body, const rt::Handler<>& onArrived);
   static void fnKeep(const std::vector<Result>& results);
+  // Drops the kept results that `bEnded` picks; how many it dropped.
+  static std::size_t fnDropIf(const std::function<bool(const Result&)>& bEnded);
 };
