@@ -107,11 +107,14 @@ bool NicknamePanel::fnIsNameCharacter(char32_t c) {
 }
 
 std::string NicknamePanel::fnRefusal(const std::string& name) {
+  // Each message in the device language's script: Simplified, Traditional or English.
   const bool bSimplified = GameConfig::device_Language == EnumLang::CH;
   const bool bChinese = LanguageLayer::fnIsChinese();
-  const std::string strLength = bSimplified ? LENGTH_MESSAGE_CH : bChinese ? LENGTH_MESSAGE_TW : LENGTH_MESSAGE_EN;
-  const std::string strCharacter =
-      bSimplified ? CHARACTER_MESSAGE_CH : bChinese ? CHARACTER_MESSAGE_TW : CHARACTER_MESSAGE_EN;
+  const auto inScript = [&](const char* ch, const char* tw, const char* en) -> std::string {
+    return bSimplified ? ch : bChinese ? tw : en;
+  };
+  const std::string strLength = inScript(LENGTH_MESSAGE_CH, LENGTH_MESSAGE_TW, LENGTH_MESSAGE_EN);
+  const std::string strCharacter = inScript(CHARACTER_MESSAGE_CH, CHARACTER_MESSAGE_TW, CHARACTER_MESSAGE_EN);
   // A message of the panel, in any language, is never taken for a name (some of them are made of
   // name characters only).
   for (const char* message : {LENGTH_MESSAGE_TW, LENGTH_MESSAGE_EN, LENGTH_MESSAGE_CH, CHARACTER_MESSAGE_TW,
