@@ -141,13 +141,14 @@ class Session {
   }
 
   // Lets the clock run for ms, painting after each step; then, idle as the desktop host is at such
-  // a wait, the heap is trimmed.
+  // a wait, the rasters of what is not shown go and the heap is trimmed.
   void run(double ms) {
     if (input_) input_ << "wait " << ms << "\n";
     for (double left = ms; left > 0; left -= kFrameMs) {
       host.advance(std::min(kFrameMs, left));
       paint();
     }
+    painter_.dropUnshown();
     rt::Heap::trim();
   }
   bool tap(const std::shared_ptr<rt::Node>& node) {

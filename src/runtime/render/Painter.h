@@ -35,6 +35,9 @@ class Painter {
   // out, its opacity kept) on `cr`'s current transform. A node that is not visible paints nothing.
   void paintNode(cairo_t* cr, const Node& node);
 
+  // For a screen at rest: drops the rasters of shapes the last paint did not show.
+  void dropUnshown() { rasters_.dropUnshown(); }
+
   // The pixels the painter keeps between paints: the shapes' rasters and the bitmaps' pictures.
   struct Held {
     std::size_t rasters = 0;

@@ -135,9 +135,15 @@ void RasterCache::beginPaint(int width, int height) {
 
 void RasterCache::endPaint() {
   ++paints_;
+  dropOlderThan(kKeepPaints);
+}
+
+void RasterCache::dropUnshown() { dropOlderThan(1); }
+
+void RasterCache::dropOlderThan(std::uint64_t paints) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
-    if (!e.owner.expired() && paints_ - e.lastPaint <= kKeepPaints) {
+    if (!e.owner.expired() && paints_ - e.lastPaint <= paints) {
       ++it;
       continue;
     }

@@ -35,6 +35,9 @@ class RasterCache {
   void beginPaint(int width, int height);
   // Ends a paint: rasters of nodes that are gone or were not painted for a while are dropped.
   void endPaint();
+  // Drops the rasters the last paint did not lay down, for when nothing paints for a while: what a
+  // closed panel or an ended effect left would otherwise be kept for as long as the screen rests.
+  void dropUnshown();
 
   // What the cache holds: its rasters and their pixels (4 bytes each).
   std::size_t rasters() const;
@@ -55,6 +58,8 @@ class RasterCache {
     std::uint64_t lastPaint = 0;
   };
   void drop(Entry& entry);
+  // Drops the entries of shapes that are gone or were last painted more than `paints` paints ago.
+  void dropOlderThan(std::uint64_t paints);
 
   std::unordered_map<const Shape*, Entry> entries_;
   std::uint64_t paints_ = 0;

@@ -271,10 +271,12 @@ int SdlHost::run(bool untilFirstFrame) {
     if (!running_) break;
     SDL_Event e;
     const int timeout = waitTimeout();
-    // Idle until the next event or a timer a while off: the frames painted since the last time (and
-    // a screen that went) leave free pages in the heap, which go back to the system now.
+    // Idle until the next event or a timer a while off: the rasters of what is no longer shown go,
+    // and the frames painted since the last time (and a screen that went) leave free pages in the
+    // heap, which go back to the system now.
     if (paintedSinceTrim_ && (timeout < 0 || timeout >= kTrimIdleMs)) {
       paintedSinceTrim_ = false;
+      painter_->dropUnshown();
       Heap::trim();
     }
     if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {

@@ -483,6 +483,38 @@ TEST_F(PainterTest, RastersStayWithinTheirBudget) {
   cairo_surface_destroy(surface);
 }
 
+// A shape taken off the screen keeps its raster for a while (it may come back in a moment, as a
+// clip's frame does), but not once the screen rests: only what the last paint showed is kept then.
+TEST_F(PainterTest, AtRestOnlyTheRastersOfWhatIsShownAreKept) {
+  const auto rounded = [] {
+    return std::make_shared<rt::Shape>(
+        std::vector{rt::DrawCommand::rect({0, 0, 60, 60}, 8).filled({0x3366CC}).stroked({{0x112244}, 3})});
+  };
+  auto shown = stage->addChild(rounded());
+  auto leaving = stage->addChild(rounded());
+  leaving->setX(100);
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  ASSERT_EQ(painter.held().rasters, 2u);
+  const long long both = painter.held().rasterBytes;
+
+  stage->removeChild(*leaving);
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  EXPECT_EQ(painter.held().rasters, 2u);
+  painter.dropUnshown();
+  EXPECT_EQ(painter.held().rasters, 1u);
+  EXPECT_LT(painter.held().rasterBytes, both);
+
+  // Back on the screen, it is drawn as before and gets a raster again.
+  stage->addChild(leaving);
+  ASSERT_TRUE(painter.paint(*stage, surface));
+  const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+  EXPECT_EQ(data[30 * 200 + 130], 0xFF3366CCu);
+  EXPECT_EQ(painter.held().rasters, 2u);
+  cairo_surface_destroy(surface);
+}
+
 TEST_F(PainterTest, SnapshotsOfANodeAreFramedByItsBoundsAndWriteToPng) {
   auto holder = std::make_shared<rt::Container>();
   holder->addChild(box({-10, -10, 20, 20}, 0xFF0000));
