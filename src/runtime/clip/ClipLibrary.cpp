@@ -7,7 +7,6 @@
 #include "runtime/clip/ClipParser.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
-#include "runtime/display/TextMetrics.h"
 #include "runtime/store/ResourceRoot.h"
 #include "runtime/trace/Trace.h"
 
@@ -94,15 +93,10 @@ std::shared_ptr<TextField> buildText(const ClipItem& item) {
   field->setMultiline(t.multiline);
   field->setWordWrap(t.multiline);
   field->setText(t.content);
-  double dy = 0;
-  if (t.valign != ClipText::VAlign::Top) {
-    auto size = TextMetrics::current().measure(t.content, t.format, t.multiline, t.multiline ? t.w : 0);
-    double room = std::max(0.0, t.h - size.height);
-    dy = t.valign == ClipText::VAlign::Middle ? room / 2 : room;
-  }
-  field->setY(item.y + dy);
+  field->setVerticalAlign(t.valign);
+  field->setY(item.y);
   field->setWidth(t.w);
-  field->setHeight(t.h - dy);
+  field->setHeight(t.h);
   return field;
 }
 

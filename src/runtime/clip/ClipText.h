@@ -2,12 +2,13 @@
 // The look and box of one text field of a clip, and what it says.
 #include <string>
 
+#include "runtime/display/TextField.h"
 #include "runtime/display/TextFormat.h"
 
 namespace rt {
 
 struct ClipText {
-  enum class VAlign { Top, Middle, Bottom };
+  using VAlign = TextField::VAlign;
 
   std::string content;  // UTF-8
   TextFormat format;

@@ -20,6 +20,14 @@ void TextField::setWidth(double w) { change(boxWidth_, w); }
 
 void TextField::setHeight(double h) { change(boxHeight_, h); }
 
+void TextField::setVerticalAlign(VAlign v) { change(verticalAlign_, v); }
+
+double TextField::textTop(double textHeight) const {
+  if (verticalAlign_ == VAlign::Top) return 0;
+  const double room = std::max(0.0, boxHeight_ - textHeight);
+  return verticalAlign_ == VAlign::Middle ? room / 2 : room;
+}
+
 void TextField::setMultiline(bool v) { change(multiline_, v); }
 
 void TextField::setWordWrap(bool v) { change(wordWrap_, v); }

@@ -14,6 +14,8 @@ namespace rt {
 class TextField : public Node {
  public:
   enum class Type { Dynamic, Input };
+  // Where the text sits in a box taller than it.
+  enum class VAlign { Top, Middle, Bottom };
 
   TextField() = default;
   // A field whose current and default format are `format`.
@@ -32,6 +34,13 @@ class TextField : public Node {
   double boxHeight() const { return boxHeight_; }
   void setWidth(double w);
   void setHeight(double h);
+
+  VAlign verticalAlign() const { return verticalAlign_; }
+  void setVerticalAlign(VAlign v);
+  // How far down the box a text of that height starts: the room left under it, halved in the middle,
+  // whole at the bottom. Worked out where the text is laid out, so a field that is never drawn never
+  // measures its text (nor opens the fonts it needs).
+  double textTop(double textHeight) const;
 
   bool multiline() const { return multiline_; }
   void setMultiline(bool v);
@@ -69,6 +78,7 @@ class TextField : public Node {
   TextFormat defaultFormat_;
   double boxWidth_ = 100;
   double boxHeight_ = 100;
+  VAlign verticalAlign_ = VAlign::Top;
   bool multiline_ = false;
   bool wordWrap_ = false;
   bool selectable_ = true;

@@ -159,7 +159,6 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
   // Texts drawn before a font was registered (or loaded) look different now.
   const std::uint64_t fonts = FontRegistry::instance().generation();
   if (!stage.needsPaint() && fonts == paintedFonts_) return false;
-  paintedFonts_ = fonts;
   textsMoved_ = false;  // a paint of a node on its own since the last paint leaves the stage as it is
   cairo_t* cr = cairo_create(surface);
   rasters_.beginPaint(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
@@ -178,6 +177,9 @@ bool Painter::paint(Stage& stage, cairo_surface_t* surface, const Matrix& root) 
     tracef("painter: the paint stopped early: ", cairo_status_to_string(status));
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  // A face first opened by this paint (the fonts load when a text first needs them) drew its texts
+  // here already.
+  paintedFonts_ = FontRegistry::instance().generation();
   rasters_.endPaint();
   // Pictures of bitmaps that are gone go too.
   std::erase_if(pictures_, [](const auto& entry) {
@@ -329,6 +331,10 @@ void Painter::paintText(cairo_t* cr, const TextField& field, double opacity) {
   if (layout->width() > field.boxWidth() || layout->height() > field.boxHeight()) {
     cairo_rectangle(cr, 0, 0, field.boxWidth(), field.boxHeight());
     cairo_clip(cr);
+  }
+  if (const double top = field.textTop(layout->height()); top != 0) {
+    cairo_translate(cr, 0, top);
+    cairo_get_matrix(cr, &at);
   }
   cairo_set_font_face(cr, layout->face()->cairoFace());
   cairo_set_font_size(cr, moves ? kOutlineSize : layout->size());

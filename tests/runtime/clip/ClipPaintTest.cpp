@@ -9,6 +9,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/store/ResourceRoot.h"
+#include "runtime/text/FontRegistry.h"
 
 namespace {
 
@@ -92,6 +94,36 @@ TEST_F(GameClipPaint, QuitDialogOverTheMaskShowsBothLanguagesAndItsButtons) {
   Rgba yes = shot.pixel(360 + 125 - 80, 340 + 282 - 30);
   EXPECT_GT(yes.g, yes.r + 60);
   EXPECT_GT(brightness(shot.pixel(360 - 125 - 80, 340 + 282 - 30)), 680);
+}
+
+// A clip holds a text field per language, the hidden ones never drawn: on an English screen the
+// large Chinese face stays closed until a Chinese text is drawn.
+TEST_F(GameClipPaint, TheChineseFaceOpensOnlyWhenAChineseTextIsDrawn) {
+  rt::FontRegistry& fonts = rt::FontRegistry::instance();
+  fonts.setFontFolder(rt::resourcePath("resource/fonts").string());  // closes the faces opened so far
+  ASSERT_FALSE(fonts.chineseOpen());
+  auto stage = std::make_shared<rt::Stage>(720, 300);
+  auto button = library().make("QX_Btn_Title_Play");
+  button->setX(360);
+  button->setY(150);
+  stage->addChild(button);
+  const auto show = [&](const char* layer) {
+    for (const auto& c : button->children())
+      if (c->name() == "EN" || c->name() == "TW" || c->name() == "CH") c->setVisible(c->name() == layer);
+  };
+  const auto ink = [&] {
+    const auto shot = rt::Snapshot::of(*stage);
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y).a > 0;
+    return n;
+  };
+  show("EN");
+  EXPECT_GT(ink(), 1000);
+  EXPECT_FALSE(fonts.chineseOpen());
+  show("TW");
+  EXPECT_GT(ink(), 1000);
+  EXPECT_TRUE(fonts.chineseOpen());
 }
 
 }  // namespace

@@ -53,21 +53,25 @@ std::shared_ptr<rt::TextField> text(const std::string& s, double w, double h, rt
   return field;
 }
 
-// The dark pixels in a region of a snapshot: how many, and the mean x of them.
+// The dark pixels in a region of a snapshot: how many, and where they lie on average.
 struct Ink {
   int count = 0;
-  double meanX = 0;
+  double meanX = 0, meanY = 0;
 };
 Ink inkIn(const rt::Snapshot& s, int x0, int y0, int x1, int y1) {
   Ink ink;
-  double sum = 0;
+  double sumX = 0, sumY = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
       if (const Rgba p = s.pixel(x, y); p.a > 128 && p.r < 100) {
         ++ink.count;
-        sum += x;
+        sumX += x;
+        sumY += y;
       }
-  if (ink.count) ink.meanX = sum / ink.count;
+  if (ink.count) {
+    ink.meanX = sumX / ink.count;
+    ink.meanY = sumY / ink.count;
+  }
   return ink;
 }
 
@@ -185,6 +189,39 @@ TEST_F(PainterTest, TextLeavesInkInItsBoxWhereItsAlignmentPutsIt) {
     EXPECT_GE(inside.meanX, c.minX);
     EXPECT_LE(inside.meanX, c.maxX);
     EXPECT_EQ(inkIn(snap, 0, 0, 200, 20).count + inkIn(snap, 0, 70, 200, 200).count, 0);
+  }
+}
+
+// A box taller than its text: the text sits at its top, in its middle or at its bottom; a text taller
+// than the box starts at its top whatever the alignment.
+TEST_F(PainterTest, TextSitsWhereItsVerticalAlignmentPutsItInATallerBox) {
+  using VAlign = rt::TextField::VAlign;
+  const double line = rt::TextLayout::make("8", "", 30, false, false, 0).height();
+  struct Case {
+    VAlign valign;
+    double boxHeight;
+    double top;  // where the text's line starts in the box
+  } cases[] = {
+      {VAlign::Top, 160, 0},
+      {VAlign::Middle, 160, (160 - line) / 2},
+      {VAlign::Bottom, 160, 160 - line},
+      {VAlign::Bottom, line / 2, 0},
+  };
+  const auto topField = [&](const auto& field) {
+    auto s = std::make_shared<rt::Stage>(200, 200);
+    s->addChild(field)->setY(20);
+    return inkIn(rt::Snapshot::of(*s), 0, 0, 200, 200);
+  };
+  const Ink atTop = topField(text("88", 200, 160, rt::TextFormat::Align::Left));
+  ASSERT_GT(atTop.count, 100);
+  for (const Case& c : cases) {
+    auto field = text("88", 200, c.boxHeight, rt::TextFormat::Align::Left);
+    field->setVerticalAlign(c.valign);
+    EXPECT_DOUBLE_EQ(field->textTop(line), c.top);
+    if (c.boxHeight < line) continue;  // what shows of it is cut off at the box's bottom
+    const Ink ink = topField(field);
+    EXPECT_GT(ink.count, atTop.count * 9 / 10);
+    EXPECT_NEAR(ink.meanY, atTop.meanY + c.top, 1.5) << static_cast<int>(c.valign);
   }
 }
 
