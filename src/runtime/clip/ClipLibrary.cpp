@@ -85,7 +85,10 @@ class CycleBreaker {
   std::vector<const ClipSymbol*> path_;
 };
 
-std::shared_ptr<Clip> build(const ClipSymbol& s);
+// What a clip's frames are made of: the symbols, kept alive as long as the clip is.
+using Keep = std::shared_ptr<const void>;
+
+std::shared_ptr<Clip> build(const ClipSymbol& s, const Keep& keep);
 
 std::shared_ptr<TextField> buildText(const ClipItem& item) {
   const ClipText& t = item.text;
@@ -100,7 +103,7 @@ std::shared_ptr<TextField> buildText(const ClipItem& item) {
   return field;
 }
 
-std::shared_ptr<Node> buildItem(const ClipItem& item) {
+std::shared_ptr<Node> buildItem(const ClipItem& item, const Keep& keep) {
   std::shared_ptr<Node> node;
   switch (item.kind) {
     case ClipItem::Kind::Shape:
@@ -111,7 +114,7 @@ std::shared_ptr<Node> buildItem(const ClipItem& item) {
       node = buildText(item);
       break;
     case ClipItem::Kind::Use: {
-      auto clip = build(*item.target);
+      auto clip = build(*item.target, keep);
       if (item.frame > 0) clip->gotoAndStop(item.frame);
       clip->setY(item.y);
       node = clip;
@@ -119,7 +122,7 @@ std::shared_ptr<Node> buildItem(const ClipItem& item) {
     }
     case ClipItem::Kind::Group: {
       auto group = std::make_shared<Container>();
-      for (const auto& c : item.children) group->addChild(buildItem(c));
+      for (const auto& c : item.children) group->addChild(buildItem(c, keep));
       group->setY(item.y);
       node = group;
       break;
@@ -135,15 +138,26 @@ std::shared_ptr<Node> buildItem(const ClipItem& item) {
   return node;
 }
 
-std::shared_ptr<Clip> build(const ClipSymbol& s) {
+// A clip's elements are made when a frame they show on first shows (a button's pressed look, a
+// strip's other glyphs, a panel's later pages may never show); an element is one node on every
+// frame it shows on.
+std::shared_ptr<Clip> build(const ClipSymbol& s, const Keep& keep) {
   auto clip = std::make_shared<Clip>();
-  std::vector<Clip::Frame> frames(static_cast<std::size_t>(s.frames));
-  for (const auto& item : s.items) {
-    auto node = buildItem(item);
-    for (int f = 1; f <= s.frames; ++f)
-      if (item.showsOn(f)) frames[static_cast<std::size_t>(f - 1)].push_back(node);
+  if (s.frames == 1) {
+    Clip::Frame frame;
+    for (const auto& item : s.items) frame.push_back(buildItem(item, keep));
+    clip->addFrame(std::move(frame));
+    return clip;
   }
-  for (auto& f : frames) clip->addFrame(std::move(f));
+  clip->addFrames(s.frames, [&s, keep, nodes = std::vector<std::shared_ptr<Node>>(s.items.size())](int f) mutable {
+    Clip::Frame frame;
+    for (std::size_t i = 0; i < s.items.size(); ++i) {
+      if (!s.items[i].showsOn(f)) continue;
+      if (!nodes[i]) nodes[i] = buildItem(s.items[i], keep);
+      frame.push_back(nodes[i]);
+    }
+    return frame;
+  });
   return clip;
 }
 
@@ -161,7 +175,7 @@ void ClipLibrary::ensureLoaded() {
 int ClipLibrary::load(const std::filesystem::path& folder) {
   loaded_ = true;
   int faults = 0;
-  symbols_.clear();
+  symbols_ = std::make_shared<Symbols>();
   style_ = ClipStyle();
 
   std::error_code ec;
@@ -184,14 +198,14 @@ int ClipLibrary::load(const std::filesystem::path& folder) {
     std::string file = path.filename().string();
     ClipParser parser(style_, file, faults);
     for (auto& s : parser.parse(*doc)) {
-      if (symbols_.count(s.name)) {
+      if (symbols_->count(s.name)) {
         ++faults;
-        tracef("clips: ", file, ": ", s.name, " is defined already in ", symbols_[s.name].file,
+        tracef("clips: ", file, ": ", s.name, " is defined already in ", (*symbols_)[s.name].file,
                "; this one is left out");
         continue;
       }
       std::string name = s.name;
-      symbols_.emplace(std::move(name), std::move(s));
+      symbols_->emplace(std::move(name), std::move(s));
     }
   }
   return faults + link();
@@ -222,8 +236,8 @@ int ClipLibrary::link() {
       ++it;
     }
   };
-  for (auto& [name, s] : symbols_) resolve(resolve, s, s.items);
-  CycleBreaker(symbols_, faults).run();
+  for (auto& [name, s] : *symbols_) resolve(resolve, s, s.items);
+  CycleBreaker(*symbols_, faults).run();
   return faults;
 }
 
@@ -235,7 +249,7 @@ std::shared_ptr<Clip> ClipLibrary::make(std::string_view name) {
     empty->addFrame();
     return empty;
   }
-  return build(*s);
+  return build(*s, symbols_);
 }
 
 bool ClipLibrary::has(std::string_view name) { return symbol(name) != nullptr; }
@@ -246,15 +260,15 @@ const ClipSymbol* ClipLibrary::symbol(std::string_view name) {
 }
 
 const ClipSymbol* ClipLibrary::find(std::string_view name) const {
-  auto it = symbols_.find(name);
-  return it == symbols_.end() ? nullptr : &it->second;
+  auto it = symbols_->find(name);
+  return it == symbols_->end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ClipLibrary::names() {
   ensureLoaded();
   std::vector<std::string> out;
-  out.reserve(symbols_.size());
-  for (const auto& [name, s] : symbols_) out.push_back(name);
+  out.reserve(symbols_->size());
+  for (const auto& [name, s] : *symbols_) out.push_back(name);
   return out;
 }
 

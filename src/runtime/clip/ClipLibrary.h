@@ -39,10 +39,14 @@ class ClipLibrary {
   const ClipSymbol* find(std::string_view name) const;
   void ensureLoaded();
 
+  using Symbols = std::map<std::string, ClipSymbol, std::less<>>;
+
   bool loaded_ = false;
 
   ClipStyle style_;
-  std::map<std::string, ClipSymbol, std::less<>> symbols_;
+  // Shared with the clips made of them, which make their frames when those first show: a clip made
+  // before a later load keeps the symbols it was made of.
+  std::shared_ptr<Symbols> symbols_ = std::make_shared<Symbols>();
 };
 
 }  // namespace rt

@@ -19,13 +19,28 @@ int Clip::addFrame(Frame children) {
   return number;
 }
 
+void Clip::addFrames(int count, FrameMaker make) {
+  if (count <= 0) return;
+  maker_ = std::move(make);
+  frames_.resize(frames_.size() + static_cast<std::size_t>(count));
+  if (current_ == 0) show(1);
+}
+
+const Clip::Frame& Clip::frameAt(int frame) {
+  auto& slot = frames_[static_cast<std::size_t>(frame - 1)];
+  if (!slot) slot = maker_ ? maker_(frame) : Frame{};
+  return *slot;
+}
+
 void Clip::setFrame(int frame, Frame children) {
   if (frame < 1 || frame > static_cast<int>(frames_.size())) {
     tracef("Clip: there is no frame ", frame, " of ", frames_.size(), " to set");
     return;
   }
-  Frame old = std::exchange(frames_[static_cast<std::size_t>(frame - 1)], std::move(children));
-  if (frame == current_) replace(old, frames_[static_cast<std::size_t>(frame - 1)]);
+  auto& slot = frames_[static_cast<std::size_t>(frame - 1)];
+  Frame old = slot ? std::move(*slot) : Frame{};
+  slot = std::move(children);
+  if (frame == current_) replace(old, *slot);
 }
 
 int Clip::clamped(int frame) const {
@@ -65,9 +80,10 @@ void Clip::tick() {
 
 void Clip::show(int frame) {
   if (frames_.empty() || frame == current_) return;
-  const Frame old = current_ == 0 ? Frame{} : frames_[static_cast<std::size_t>(current_ - 1)];
+  const Frame old = current_ == 0 ? Frame{} : frameAt(current_);
+  const Frame& next = frameAt(frame);
   current_ = frame;
-  replace(old, frames_[static_cast<std::size_t>(frame - 1)]);
+  replace(old, next);
 }
 
 void Clip::replace(const Frame& old, Frame next) {

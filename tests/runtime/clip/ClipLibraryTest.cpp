@@ -89,6 +89,27 @@ TEST_F(ClipFolder, ButtonHasFourFramesWithItsNamedChildrenOnEach) {
   EXPECT_NE(btn->getChildAt(btn->numChildren() - 1), top);
 }
 
+// A clip makes a frame's elements when the frame first shows, from the symbols it was made of,
+// even after the library has loaded other ones.
+TEST_F(ClipFolder, AClipMadeBeforeAnotherLoadMakesItsFramesFromItsOwnSymbols) {
+  write("a.json", R"({"symbols": {
+    "Mark": { "children": [ { "name": "dot", "circle": [0, 0, 5], "fill": "ink" } ] },
+    "Pages": { "frames": 3, "children": [ { "name": "one", "on": 1, "text": "1", "box": [0, 0, 40, 40] },
+                                          { "name": "mark", "on": "2-3", "use": "Mark" } ] }
+  }})");
+  ASSERT_EQ(load(), 0);
+  auto pages = library.make("Pages");
+  write("a.json", R"({"symbols": { "Other": { "children": [] } }})");
+  ASSERT_EQ(load(), 0);
+  ASSERT_FALSE(library.has("Mark"));
+  pages->gotoAndStop(2);
+  auto mark = child<rt::Clip>(*pages, "mark");
+  ASSERT_TRUE(mark);
+  EXPECT_TRUE(mark->getChildByName("dot"));
+  pages->gotoAndStop(3);
+  EXPECT_EQ(child<rt::Clip>(*pages, "mark"), mark);
+}
+
 TEST_F(ClipFolder, StripFrameShowsItsGlyphAndPlacedClipsStopOnTheirFrame) {
   write("a.json", R"({"symbols": {
     "Digits": { "strip": "digits", "glyphs": ["0","1","2","3","4","5","6","7","8","9",""] },

@@ -134,6 +134,33 @@ TEST_F(ClipTest, PlayingAdvancesAFramePerTickLoopsAndNotifies) {
   EXPECT_TRUE(frames.empty());
 }
 
+// Frames given by a maker are made when each first shows, once: a frame never shown costs nothing,
+// and a frame shown again shows the same children.
+TEST(Clip, MadeFramesAreMadeWhenFirstShownAndOnce) {
+  std::vector<int> made;
+  auto kept = named("kept");
+  auto clip = std::make_shared<rt::Clip>();
+  clip->addFrames(5, [&](int frame) {
+    made.push_back(frame);
+    return rt::Clip::Frame{kept, named("f" + std::to_string(frame))};
+  });
+  EXPECT_EQ(clip->totalFrames(), 5);
+  EXPECT_EQ(made, std::vector<int>{1});
+  EXPECT_EQ(childNames(*clip), "kept,f1");
+  clip->gotoAndStop(4);
+  auto fourth = clip->getChildByName("f4");
+  clip->gotoAndStop(1);
+  clip->gotoAndStop(4);
+  EXPECT_EQ(made, (std::vector<int>{1, 4}));
+  EXPECT_EQ(clip->getChildByName("f4"), fourth);
+  EXPECT_EQ(clip->getChildByName("kept"), kept);
+  // Setting a frame not yet made replaces what the maker would have made.
+  clip->setFrame(2, {named("set")});
+  clip->gotoAndStop(2);
+  EXPECT_EQ(childNames(*clip), "set");
+  EXPECT_EQ(made, (std::vector<int>{1, 4}));
+}
+
 TEST(Clip, WithoutFramesIsAPlainContainer) {
   rt::Clip c;
   EXPECT_EQ(c.totalFrames(), 1);
