@@ -35,7 +35,6 @@ class TextField : public Node {
   void setWidth(double w);
   void setHeight(double h);
 
-  VAlign verticalAlign() const { return verticalAlign_; }
   void setVerticalAlign(VAlign v);
   // How far down the box a text of that height starts: the room left under it, halved in the middle,
   // whole at the bottom. Worked out where the text is laid out, so a field that is never drawn never
