@@ -55,6 +55,19 @@ void fnTake(std::optional<std::string>& into, const std::string& value, const ch
 std::optional<std::string> fnHostValue(const std::string& s) {
   return fnIsHost(s) ? std::optional<std::string>(s) : std::nullopt;
 }
+
+// Takes the file's value under `key` as fnTake does; a value that is no text is traced and ignored.
+template <class Check>
+void fnTakeFromFile(std::optional<std::string>& into, const nlohmann::json& file, const char* key, Check check) {
+  const auto it = file.find(key);
+  if (it == file.end()) return;
+  const std::string from = std::string(key) + " of settings.json";
+  if (!it->is_string()) {
+    rt::tracef("settings: ", from, " is not a text; it is ignored");
+    return;
+  }
+  fnTake(into, it->get<std::string>(), from.c_str(), check);
+}
 }  // namespace
 
 // The text of the settings file, or none when there is no file or it cannot serve (traced): a
@@ -99,10 +112,8 @@ ServerSettings::Values ServerSettings::fnRead() {
     if (!json.is_object()) {
       rt::tracef("settings: ", path.string(), " is not a JSON object; it is ignored");
     } else {
-      if (auto it = json.find("game_server"); it != json.end() && it->is_string())
-        fnTake(values.gameServer, it->get<std::string>(), "game_server of settings.json", fnBaseAddress);
-      if (auto it = json.find("promotion_host"); it != json.end() && it->is_string())
-        fnTake(values.promotionHost, it->get<std::string>(), "promotion_host of settings.json", fnHostValue);
+      fnTakeFromFile(values.gameServer, json, "game_server", fnBaseAddress);
+      fnTakeFromFile(values.promotionHost, json, "promotion_host", fnHostValue);
     }
   }
   if (const char* env = std::getenv(GAME_SERVER_ENV); env && *env)

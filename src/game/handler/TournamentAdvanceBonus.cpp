@@ -2,25 +2,38 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "Enum/EnumLocalSave.h"
+#include "module/TournamentReward.h"
 #include "orvenda/util/LocalSaver.h"
+#include "runtime/trace/Trace.h"
 
-int TournamentAdvanceBonus::fnHeld() {
-  const auto stored = rt::storedNumber(LocalSaver::instance().getValue(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN));
-  return static_cast<int>(std::clamp<std::int64_t>(stored.value_or(0), std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+namespace {
+
+std::int64_t fnStored() {
+  return rt::storedNumber(LocalSaver::instance().getValue(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN)).value_or(0);
 }
+
+int fnBounded(std::int64_t stored) {
+  const std::int64_t held = std::clamp<std::int64_t>(stored, 0, TournamentReward::MAX_GRANT);
+  if (held != stored)
+    rt::tracef("advance bonus kept in the store is ", stored, ", outside 0 to ", TournamentReward::MAX_GRANT,
+               ": held as ", held);
+  return static_cast<int>(held);
+}
+
+}  // namespace
+
+int TournamentAdvanceBonus::fnHeld() { return fnBounded(fnStored()); }
 
 void TournamentAdvanceBonus::fnAdd(int nBonus) {
   const std::int64_t sum = static_cast<std::int64_t>(fnHeld()) + nBonus;
   LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN,
-                              std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+                              std::clamp<std::int64_t>(sum, 0, TournamentReward::MAX_GRANT));
 }
 
 int TournamentAdvanceBonus::fnTake() {
-  const int nHeld = fnHeld();
-  if (nHeld != 0) LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, std::int64_t{0});
-  return nHeld;
+  const std::int64_t stored = fnStored();
+  if (stored != 0) LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, std::int64_t{0});
+  return fnBounded(stored);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -41,14 +42,37 @@ void fnEnded(const Result& result) {
   if (const auto it = std::find(posted.begin(), posted.end(), result); it != posted.end()) posted.erase(it);
 }
 
-// A stored entry as a result; none when a field is missing or of another form.
+// A number of seconds that an int64 holds, cut toward zero; none beyond its range.
+std::optional<std::int64_t> fnSeconds(std::optional<double> value) {
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!value || !(*value >= -kLimit && *value < kLimit)) return std::nullopt;
+  return static_cast<std::int64_t>(*value);
+}
+
+// A stored entry as a result; none when a field is missing, of another form or out of range.
 std::optional<Result> fnFromJson(const Json& entry) {
   const auto nMode = ServerReply::fnInt(ServerReply::fnField(entry, "type"));
   const auto id = ServerReply::fnText(ServerReply::fnField(entry, "tourment_id"));
   const auto time = ServerReply::fnInt(ServerReply::fnField(entry, "time"));
-  const auto end = ServerReply::fnNumber(ServerReply::fnField(entry, "period_end"));
+  const auto end = fnSeconds(ServerReply::fnNumber(ServerReply::fnField(entry, "period_end")));
   if (!nMode || !EnumTournamentType::fnIsType(*nMode) || !id || !time || !end) return std::nullopt;
-  return Result{*nMode, *id, *time, static_cast<std::int64_t>(*end)};
+  return Result{*nMode, *id, *time, *end};
+}
+
+// Drops the oldest results of each type beyond MAX_KEPT_PER_TYPE (the list runs oldest first), with
+// a trace; how many it dropped.
+std::size_t fnDropOldest(std::vector<Result>& results) {
+  std::map<int, std::size_t> newer;  // per type, the results kept so far from the newest end
+  std::vector<Result> kept;
+  for (auto it = results.rbegin(); it != results.rend(); ++it)
+    if (++newer[it->nMode] <= TournamentPendingResults::MAX_KEPT_PER_TYPE) kept.push_back(*it);
+  const std::size_t n = results.size() - kept.size();
+  if (n == 0) return 0;
+  std::reverse(kept.begin(), kept.end());
+  results = std::move(kept);
+  rt::tracef("tournament results beyond ", TournamentPendingResults::MAX_KEPT_PER_TYPE,
+             " of a type: the oldest dropped unsent: ", n);
+  return n;
 }
 
 }  // namespace
@@ -70,6 +94,7 @@ std::vector<Result> TournamentPendingResults::fnKept() {
       rt::tracef("tournament result kept in the store is unreadable, dropped: ", entry.dump());
     }
   }
+  if (fnDropOldest(out) > 0) fnKeep(out);
   return out;
 }
 
@@ -86,6 +111,7 @@ bool TournamentPendingResults::fnReport(int time, rt::Handler<> onArrived) {
   const Result result{GameConfig::stage_mode, board->id, time, TournamentLeaderboardTime::fnPeriodEnd()};
   auto kept = fnKept();
   kept.push_back(result);
+  fnDropOldest(kept);
   fnKeep(kept);
   fnPost(result, std::move(onArrived));
   return true;

@@ -3,8 +3,9 @@
 // tournament id and total time) is kept in the store ("TOURNAMENT_PENDING_RESULTS") before it is
 // posted, and dropped once the server answers it with code 200 (its advance bonus kept in the same
 // saved step) or once its period is over. A result that failed, or that the server refused, is sent
-// again when the tournament screen is next built while its period is still open. Battle logs and
-// the play report are not kept: they stay fire-and-forget.
+// again when the tournament screen is next built while its period is still open. At most
+// MAX_KEPT_PER_TYPE results of a type are kept, the newest. Battle logs and the play report are not
+// kept: they stay fire-and-forget.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,10 @@
 class TournamentPendingResults {
  public:
   TournamentPendingResults() = delete;
+
+  // The most results of one type kept at once: a server that keeps refusing them while its period
+  // runs long cannot make the list grow without end.
+  static constexpr std::size_t MAX_KEPT_PER_TYPE = 20;
 
   struct Result {
     int nMode = 0;             // tournament type, 101 to 103
@@ -37,7 +42,8 @@ class TournamentPendingResults {
   // A code-200 leaderboard names the type's running tournament: the type's results of every other
   // tournament belong to an ended period and are dropped.
   static void fnDropEnded(int nMode, const std::string& currentId);
-  // The results kept, oldest first (a stored value that is no list of results reads as none kept).
+  // The results kept, oldest first (a stored value that is no list of results reads as none kept;
+  // a stored list beyond MAX_KEPT_PER_TYPE of a type loses its oldest ones).
   static std::vector<Result> fnKept();
 
  private:

@@ -107,12 +107,28 @@ TEST_F(ServerSettingsTest, AValueThatIsNotAPlainAddressIsTracedAndIgnored) {
 
   ::unsetenv(ServerSettings::GAME_SERVER_ENV);
   ::unsetenv(ServerSettings::PROMOTION_HOST_ENV);
-  for (const char* text : {"not json", "[1, 2]", R"({"game_server": 7})"}) {
-    writeFile(text);
+  struct Case {
+    const char* text;
+    const char* trace;
+  };
+  const Case files[] = {
+      {"not json", "settings.json is not a JSON object; it is ignored"},
+      {"[1, 2]", "settings.json is not a JSON object; it is ignored"},
+      {R"({"game_server": 7})", "game_server of settings.json is not a text; it is ignored"},
+      {R"({"game_server": null})", "game_server of settings.json is not a text"},
+      {R"({"game_server": "http://x.org/path"})", "game_server of settings.json is not a plain address"},
+      {R"({"promotion_host": ["ads.example.org"]})", "promotion_host of settings.json is not a text; it is ignored"},
+      {R"({"promotion_host": {"host": "ads.example.org"}})", "promotion_host of settings.json is not a text"},
+  };
+  for (const auto& c : files) {
+    SCOPED_TRACE(c.text);
+    writeFile(c.text);
+    traces_.lines.clear();
     ServerSettings::fnReload();
-    EXPECT_EQ(EnumURL::baseAddress(), "http://" + EnumURL::host() + ":6868") << text;
+    EXPECT_EQ(EnumURL::baseAddress(), "http://" + EnumURL::host() + ":6868");
+    EXPECT_TRUE(traces_.has(c.trace));
   }
-  EXPECT_TRUE(traces_.has("is not a JSON object"));
+  EXPECT_EQ(ServerSettings::promotionHost(), ServerSettings::DEFAULT_PROMOTION_HOST);
 }
 
 }  // namespace

@@ -234,8 +234,10 @@ TEST_F(TournamentRequestsTest, WithoutACachedLeaderboardThePlayAndTheResultAreNo
 }
 
 // The advance bonus of a code-200 result reply is added to the held bonus; any other reply, a
-// failure or no reply leaves it.
+// failure or no reply leaves it, and so does a bonus beyond what one result may grant. The sum
+// held stops at that bound too.
 TEST_F(TournamentRequestsTest, ResultRepliesAddTheirAdvanceBonusToTheHeldOne) {
+  static constexpr int kMax = TournamentReward::MAX_GRANT;
   loadBoard(101);
   struct Case {
     const char* name;
@@ -252,6 +254,7 @@ TEST_F(TournamentRequestsTest, ResultRepliesAddTheirAdvanceBonusToTheHeldOne) {
       {"code 500", faultWith([](StandInFault& x) { x.code = 500; }), 0},
       {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), 0},
       {"dropped", faultWith([](StandInFault& x) { x.drop = true; }), 0},
+      {"bonus above the bound", faultWith([](StandInFault& x) { x.set = {{"advance_bonus", kMax + 1}}; }), 0},
   };
   LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, 50);
   int expected = 50;
@@ -267,6 +270,12 @@ TEST_F(TournamentRequestsTest, ResultRepliesAddTheirAdvanceBonusToTheHeldOne) {
     EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), expected);
     EXPECT_EQ(traces.has("data.advance_bonus :"), c.added > 0 || std::string(c.name).find("bonus") != std::string::npos);
   }
+
+  server.setFault(Exchange::Result, faultWith([](StandInFault& x) { x.set = {{"advance_bonus", kMax}}; }));
+  ASSERT_TRUE(TournamentPendingResults::fnReport(200));
+  ASSERT_TRUE(received(Exchange::Result, ++sent));
+  ASSERT_TRUE(StandInPump::until([] { return rt::HttpClient::instance().inFlight() == 0; }));
+  EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), kMax) << "a bonus at the bound is granted, the sum held to it";
 }
 
 TEST_F(TournamentRequestsTest, ReleaseTracesCarryNoBodiesAndNoMemberId) {

@@ -1,12 +1,16 @@
 // What earlier runs earned, paid on the next visits: the advance bonus of the results (added up),
 // and the reward of the ended tournament joined; each paid once.
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
 #include "TournamentScreenFixture.h"
 #include "button/BtnTournamentGo.h"
 #include "handler/TournamentRequests.h"
+#include "module/TournamentReward.h"
 #include "ui/TournamentProgressivePanel.h"
 #include "ui/TournamentRewardPanel.h"
 #include "ui/TournamentTypeGroup.h"
@@ -156,6 +160,135 @@ TEST_F(RewardTest, ResultsLeftUnansweredAreSentAgainWhileTheirPeriodIsOpen) {
   ASSERT_TRUE(fnWaitLoaded());
   ASSERT_TRUE(fnSettle());
   EXPECT_EQ(server.count(Exchange::Result), 2) << "nothing left to send";
+}
+
+// A bonus the store holds beyond what one result may grant (an edited store) is paid up to that
+// bound; one below 0 pays nothing. Either way the store holds none afterwards.
+TEST_F(RewardTest, AKeptAdvanceBonusIsPaidUpToTheBoundOfAGrant) {
+  constexpr int kMax = TournamentReward::MAX_GRANT;
+  struct Case {
+    std::int64_t stored;
+    int paid;
+  };
+  const Case cases[] = {{120, 120}, {kMax, kMax}, {kMax + 1, kMax}, {std::numeric_limits<int>::max(), kMax},
+                        {std::int64_t{1} << 50, kMax}, {-5, 0}};
+  fnSignedUp();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    fnSetCoins(100);
+    LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN, c.stored);
+    traces.lines.clear();
+    fnOpen();
+    EXPECT_EQ(fnShown<TournamentProgressivePanel>(), c.paid > 0);
+    if (c.paid > 0) {
+      EXPECT_EQ(fnText<TournamentProgressivePanel>("txt_coin"), std::to_string(c.paid));
+    }
+    EXPECT_EQ(fnCoins(), 100 + c.paid);
+    EXPECT_EQ(traces.has("advance bonus kept in the store is " + std::to_string(c.stored)), c.stored != c.paid);
+    EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 0);
+    EXPECT_EQ(rt::storedNumber(LocalSaver::instance().getValue(EnumLocalSave::TOURNAMENT_PROGRESSIVE_COIN)), 0);
+    ASSERT_TRUE(fnWaitLoaded());
+    fnLeave();
+  }
+}
+
+// A result still on its way when the screen is built again is not posted a second time (which
+// would earn its bonus twice); once the server has refused it, the next build sends it again.
+TEST_F(RewardTest, AResultOnItsWayIsNotPostedAgainByTheNextBuild) {
+  fnSignedUp();
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  fnLeave();
+  server.setFault(Exchange::Result, StandInFault{.delayMs = 300, .code = 500, .times = 1});
+  ASSERT_TRUE(TournamentPendingResults::fnReport(90));
+  ASSERT_TRUE(fnReceived(Exchange::Result, 1));
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(fnSettle());
+  EXPECT_EQ(server.count(Exchange::Result), 1);
+  ASSERT_EQ(TournamentPendingResults::fnKept().size(), 1u) << "refused: kept to send again";
+  EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 0);
+  fnLeave();
+
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(fnSettle());
+  EXPECT_EQ(server.count(Exchange::Result), 2);
+  EXPECT_TRUE(TournamentPendingResults::fnKept().empty());
+  EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 30) << "one bonus for the one result";
+}
+
+// A server that keeps refusing results while its period runs long: each type keeps its newest
+// twenty, and a store that holds more (written before the bound) loses its oldest when read. The
+// next build sends what is kept.
+TEST_F(RewardTest, AtMostTwentyResultsOfATypeAreKeptTheNewest) {
+  constexpr int kKept = static_cast<int>(TournamentPendingResults::MAX_KEPT_PER_TYPE);
+  fnSignedUp();
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  fnLeave();
+  server.setFault(Exchange::Result, StandInFault{.code = 500});
+  const int runs = kKept + 5;
+  for (int i = 0; i < runs; ++i) ASSERT_TRUE(TournamentPendingResults::fnReport(100 + i));
+  ASSERT_TRUE(fnReceived(Exchange::Result, runs));
+  ASSERT_TRUE(fnSettle());
+  auto kept = TournamentPendingResults::fnKept();
+  ASSERT_EQ(kept.size(), static_cast<std::size_t>(kKept));
+  for (int i = 0; i < kKept; ++i) EXPECT_EQ(kept[static_cast<std::size_t>(i)].time, 100 + runs - kKept + i);
+  EXPECT_TRUE(traces.has("tournament results beyond 20 of a type: the oldest dropped unsent: 1"));
+
+  // Gold's thirty in the store are read as its newest twenty; bronze's twenty stay.
+  nlohmann::json stored = nlohmann::json::parse(
+      std::get<std::string>(*LocalSaver::instance().getValue(EnumLocalSave::TOURNAMENT_PENDING_RESULTS)));
+  const auto end = TournamentLeaderboardTime::fnPeriodEnd();
+  for (int i = 0; i < kKept + 10; ++i)
+    stored.push_back({{"type", 103}, {"tourment_id", server.tournamentId("gold")}, {"time", 200 + i}, {"period_end", end}});
+  LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PENDING_RESULTS, stored.dump());
+  traces.lines.clear();
+  server.clearFaults();
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(fnSettle());
+  EXPECT_TRUE(traces.has("tournament results beyond 20 of a type: the oldest dropped unsent: 10"));
+  const auto bodies = server.bodies(Exchange::Result);
+  ASSERT_EQ(bodies.size(), static_cast<std::size_t>(runs + 2 * kKept));
+  std::multiset<int> resent;
+  for (auto it = bodies.begin() + runs; it != bodies.end(); ++it) resent.insert((*it)["time"].get<int>());
+  std::multiset<int> expected;
+  for (int i = 0; i < kKept; ++i) {
+    expected.insert(100 + runs - kKept + i);
+    expected.insert(200 + 10 + i);
+  }
+  EXPECT_EQ(resent, expected);
+  EXPECT_TRUE(TournamentPendingResults::fnKept().empty()) << "all taken";
+}
+
+// A kept result whose period end is beyond the range of a time (an edited store) is unreadable:
+// dropped unsent with a trace, beside a readable one that is sent.
+TEST_F(RewardTest, AKeptResultWhosePeriodEndIsOutOfRangeIsDroppedUnsent) {
+  fnSignedUp();
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  fnLeave();
+  const std::string running = server.tournamentId("bronze");
+  nlohmann::json stored = nlohmann::json::array(
+      {{{"type", 101}, {"tourment_id", running}, {"time", 88}, {"period_end", TournamentLeaderboardTime::fnPeriodEnd()}}});
+  const nlohmann::json ends[] = {9.3e18, -9.3e18, 1e300, "1e19", "-1e300"};
+  for (const auto& end : ends)
+    stored.push_back({{"type", 101}, {"tourment_id", running}, {"time", 70}, {"period_end", end}});
+  LocalSaver::instance().save(EnumLocalSave::TOURNAMENT_PENDING_RESULTS, stored.dump());
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  ASSERT_TRUE(fnSettle());
+  ASSERT_EQ(server.bodies(Exchange::Result).size(), 1u);
+  EXPECT_EQ(server.bodies(Exchange::Result)[0]["time"], 88);
+  for (const auto& end : ends) {
+    const std::string text = end.dump();
+    EXPECT_TRUE(std::any_of(traces.lines.begin(), traces.lines.end(), [&](const std::string& line) {
+      return line.find("unreadable, dropped") != std::string::npos && line.find(text) != std::string::npos;
+    })) << text;
+  }
+  EXPECT_FALSE(traces.has("of ended periods dropped")) << "none reads as an ended period";
 }
 
 TEST_F(RewardTest, ATypeNeverJoinedSendsNoRewardRequest) {
