@@ -1,8 +1,8 @@
-// The tournament run draw: a typical run of a few stages per set, and the largest run any
-// configuration can ask for (every stage of all six sets), which decodes all six quiz sets.
+// The tournament run draw: a typical run of a few stages per set, and the largest run a
+// configuration can give (the bound on a run's stages) drawn from all six sets, which decodes all
+// six quiz sets.
 #include <benchmark/benchmark.h>
 
-#include "db/QuizJSON.h"
 #include "handler/TournamentStageHandler.h"
 #include "runtime/trace/Trace.h"
 
@@ -20,9 +20,7 @@ void drawRun(benchmark::State& state, const TournamentRunCounts& counts) {
 void BM_DrawTypicalRun(benchmark::State& state) { drawRun(state, {{2, 2, 2, 2, 1, 1}, {}}); }
 
 void BM_DrawLargestRun(benchmark::State& state) {
-  drawRun(state, {{QuizJSON_Easy::fnGetTotalStage(), QuizJSON_Normal::fnGetTotalStage(), QuizJSON_Hard::fnGetTotalStage(),
-                   QuizJSON_Expert::fnGetTotalStage(), QuizJSON_Master::fnGetTotalStage(), QuizJSON_Hell::fnGetTotalStage()},
-                  {}});
+  drawRun(state, {{TournamentStageHandler::MAX_STAGES - 5, 1, 1, 1, 1, 1}, {}});
 }
 
 BENCHMARK(BM_DrawTypicalRun)->Unit(benchmark::kMillisecond);

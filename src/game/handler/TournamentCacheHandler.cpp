@@ -28,18 +28,15 @@ void TournamentCacheHandler::fnSend() {
 
 void TournamentCacheHandler::fnReply(int nMode, const std::string& body) {
   const auto reply = ServerReply::fnParse(body);
-  if (!reply) {
-    // An HTML page, a redirect or a cut body comes from something between the game and its server:
-    // it waits for the player's OK as a failed connection does.
-    rt::tracef(fnName(), " reply is no JSON object: the request waits for a retry");
+  // An HTML page, a redirect or a cut body comes from something between the game and its server.
+  const Filing filing = reply ? fnFile(nMode, *reply) : Filing::Bad;
+  if (filing == Filing::Bad) {
+    // A reply the screen can do nothing with waits for the player's OK as a failed connection does.
+    rt::tracef(fnName(), reply ? " reply is of no use" : " reply is no JSON object", ": the request waits for a retry");
     fnTimeOut();
     return;
   }
-  if (!ServerReply::fnIsSuccess(*reply)) {
-    rt::tracef(fnName(), " reply code is not 200: nothing filed");
-  } else if (!fnFile(nMode, *reply)) {
-    rt::tracef(fnName(), " reply lacks a field the record needs: nothing filed");
-  }
+  if (filing == Filing::Refused) rt::tracef(fnName(), " reply is refused or lacks a field the record needs: nothing filed");
   m_callback();
 }
 

@@ -28,17 +28,22 @@ std::string TournamentLeaderboardHandler::fnParams(const std::string& typeWord) 
   return rt::Url::encodeSegment(GameConfig::UUID) + "/" + rt::Url::encodeSegment(typeWord);
 }
 
-bool TournamentLeaderboardHandler::fnFile(int nMode, const nlohmann::json& reply) {
+TournamentCacheHandler::Filing TournamentLeaderboardHandler::fnFile(int nMode, const nlohmann::json& reply) {
+  if (!ServerReply::fnIsSuccess(reply)) return Filing::Refused;
   auto data = TournamentLeaderboardData::fnFromReply(reply);
-  if (!data) return false;
-  // A reply without a readable `left` leaves the period's count as it was rather than ending it.
-  if (const auto left = ServerReply::fnInt(ServerReply::fnField(reply, "left"))) {
-    TournamentLeaderboardTime::left = *left;
-  } else {
-    rt::trace("tournament leaderboard reply has no seconds left: the period count stays");
+  if (!data) return Filing::Refused;
+  // Seconds left that are missing, no whole number or beyond any period would hold the screen at
+  // 00:00:00 or count down for ever: such a reply is a bad one.
+  const nlohmann::json* leftField = ServerReply::fnField(reply, "left");
+  const auto left = ServerReply::fnWholeInt(leftField);
+  if (!left || *left < 0 || *left > TournamentLeaderboardTime::MAX_LEFT) {
+    rt::tracef("tournament leaderboard reply: seconds left ", leftField ? leftField->dump() : "missing",
+               " are none a period has");
+    return Filing::Bad;
   }
+  TournamentLeaderboardTime::left = *left;
   data->periodEnd = TournamentLeaderboardTime::fnPeriodEnd();
   TournamentPendingResults::fnDropEnded(nMode, data->id);
   m_hashLeaderBoardData.put(nMode, std::move(data));
-  return true;
+  return Filing::Filed;
 }

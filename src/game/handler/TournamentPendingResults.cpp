@@ -161,12 +161,10 @@ void TournamentPendingResults::fnAnswered(const Result& result, const std::strin
     rt::trace("tournament result not taken by the server: kept to send again while its period is open");
     return;
   }
-  int bonus = ServerReply::fnInt(ServerReply::fnField(*reply, "advance_bonus")).value_or(0);
+  const auto granted = TournamentReward::fnGrant(*reply, "advance_bonus");
+  if (!granted) rt::trace("tournament result reply: its advance bonus is refused, none is kept");
+  const int bonus = granted.value_or(0);
   rt::tracef("data.advance_bonus :", bonus);
-  if (bonus < 0 || bonus > TournamentReward::MAX_GRANT) {
-    rt::tracef("tournament result reply: advance bonus ", bonus, " is no amount a result grants: none is kept");
-    bonus = 0;
-  }
   // The bonus is kept and the result forgotten in one saved step: a kill between them neither loses
   // the bonus nor sends the result again for a second one.
   LocalSaver::instance().inOneStep([&] {

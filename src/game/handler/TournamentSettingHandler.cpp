@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Enum/EnumURL.h"
+#include "lib/ServerReply.h"
 #include "runtime/net/Url.h"
 
 KyHashMap<int, std::shared_ptr<const TournamentSettingData>> TournamentSettingHandler::m_haspTournamentData;
@@ -20,9 +21,11 @@ std::string TournamentSettingHandler::fnParams(const std::string& typeWord) cons
   return rt::Url::encodeSegment(typeWord);
 }
 
-bool TournamentSettingHandler::fnFile(int nMode, const nlohmann::json& reply) {
-  auto data = TournamentSettingData::fnFromReply(reply);
-  if (!data) return false;
+// Without its configuration the screen has no fee and no run to offer: a reply that brings none,
+// refused or lacking what the record needs, is a bad one.
+TournamentCacheHandler::Filing TournamentSettingHandler::fnFile(int nMode, const nlohmann::json& reply) {
+  auto data = ServerReply::fnIsSuccess(reply) ? TournamentSettingData::fnFromReply(reply) : nullptr;
+  if (!data) return Filing::Bad;
   m_haspTournamentData.put(nMode, std::move(data));
-  return true;
+  return Filing::Filed;
 }

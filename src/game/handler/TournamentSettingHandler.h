@@ -10,8 +10,9 @@ class TournamentSettingHandler : public TournamentCacheHandler {
  public:
   static TournamentSettingHandler& instance();
 
-  // Sends the configuration request for type nMode (101 to 103); callFn runs once a reply has come,
-  // whatever its code, and after a failure only once a retry has been answered.
+  // Sends the configuration request for type nMode (101 to 103); callFn runs once a code-200 reply
+  // with a usable configuration has come. Any other reply is a bad one: like a failure, it waits
+  // for a retry, and callFn runs only once a retry has been answered.
   void fnGetSettingByMode(int nMode, rt::Handler<> callFn);
 
   // Type (101 to 103) to its configuration: filled by code-200 replies only, emptied by the
@@ -22,6 +23,6 @@ class TournamentSettingHandler : public TournamentCacheHandler {
   TournamentSettingHandler() = default;
   std::string fnUrl() const override;
   std::string fnParams(const std::string& typeWord) const override;
-  bool fnFile(int nMode, const nlohmann::json& reply) override;
+  Filing fnFile(int nMode, const nlohmann::json& reply) override;
   const char* fnName() const override { return "tournament config"; }
 };

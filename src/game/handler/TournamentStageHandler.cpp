@@ -1,5 +1,6 @@
 #include "handler/TournamentStageHandler.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string_view>
 
@@ -38,7 +39,11 @@ void TournamentStageHandler::fnSetStageByMode(const TournamentRunCounts* counts,
   }
   auto& store = QuizDB::fnGetInstance();
   for (int k = 0; k < TournamentRunCounts::SET_COUNT; ++k) {
-    const int count = counts->fnStageCount(k);
+    const int room = MAX_STAGES - static_cast<int>(s_arStage.size());
+    const int count = std::min(counts->fnStageCount(k), room);
+    if (count < counts->fnStageCount(k))
+      rt::tracef("TournamentStageHandler: set ", k, " gives ", count, " of its ", counts->fnStageCount(k),
+                 " stages: a run holds at most ", MAX_STAGES);
     if (count <= 0) continue;
     int total = 0;
     store.fnQuizJSONDecode(setText(k), [&](int n) { total = n; });

@@ -17,9 +17,13 @@ class TournamentStageHandler {
   // calls callFn; all of it before returning. The list, cursor and seconds start at none and 0. For
   // each quiz set in order (Easy, Normal, Hard, Expert, Master, Hell) with a stage count above 0,
   // the set is decoded into the puzzle store and that many of its stages, distinct and in random
-  // order, join the run; a set with a count of 0 or below is not decoded. Without counts nothing is
-  // drawn and callFn is not called.
+  // order, join the run; a set with a count of 0 or below is not decoded. A run holds at most
+  // MAX_STAGES stages: counts beyond it are cut from the last set first (the sets before keep
+  // theirs). Without counts nothing is drawn and callFn is not called.
   static void fnSetStageByMode(const TournamentRunCounts* counts, std::function<void()> callFn);
+
+  // The most stages one run holds, whatever the configuration asks for.
+  static constexpr int MAX_STAGES = 50;
 
   // The next stage of the run, or none once the run is over; every read moves the cursor on by one.
   static std::shared_ptr<const Quiz> m_quiz();

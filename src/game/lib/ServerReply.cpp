@@ -59,6 +59,12 @@ std::optional<int> ServerReply::fnInt(const nlohmann::json* value) {
   return toInt(*number);
 }
 
+std::optional<int> ServerReply::fnWholeInt(const nlohmann::json* value) {
+  const auto number = fnNumber(value);
+  if (!number || std::trunc(*number) != *number) return std::nullopt;
+  return toInt(*number);
+}
+
 std::optional<std::string> ServerReply::fnText(const nlohmann::json* value) {
   if (!value) return std::nullopt;
   if (value->is_string()) return value->get<std::string>();

@@ -24,6 +24,9 @@ class ServerReply {
   static std::optional<double> fnNumber(const nlohmann::json* value);
   // That number cut toward zero; none outside the range of int.
   static std::optional<int> fnInt(const nlohmann::json* value);
+  // That number when it is a whole one within the range of int (an amount, a count of seconds); none
+  // for a fraction and for anything fnInt refuses.
+  static std::optional<int> fnWholeInt(const nlohmann::json* value);
   // A text as it stands, or a number's decimal text (a whole real without its ".0"); none otherwise.
   static std::optional<std::string> fnText(const nlohmann::json* value);
   // A text of whole numbers joined by ",": every piece in order, a piece that is no number giving 0.

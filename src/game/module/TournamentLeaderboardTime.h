@@ -9,6 +9,9 @@ class TournamentLeaderboardTime {
 
   static int left;
 
+  // The most seconds a leaderboard reply may give a period (400 days).
+  static constexpr int MAX_LEFT = 400 * 24 * 3600;
+
   // The wall clock in UTC seconds (it goes on while the game is away, unlike the countdowns).
   static std::int64_t fnNowUtc();
   // When the period ends by the seconds left now, in UTC seconds (now when none are left).

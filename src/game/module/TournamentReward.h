@@ -17,4 +17,9 @@ struct TournamentReward {
   // The reward of a code-200 reply; none when its bonus or score is negative, above MAX_GRANT or
   // no whole number (such a reply is refused as a bad one: nothing shows, nothing is paid).
   static std::optional<TournamentReward> fnFromReply(const nlohmann::json& reply);
+
+  // The amount granted under `key` of a reply (a reward's bonus or score, a result's advance
+  // bonus): 0 when the reply lacks it, none (with a trace) when it is no whole number from 0 to
+  // MAX_GRANT.
+  static std::optional<int> fnGrant(const nlohmann::json& reply, const char* key);
 };

@@ -19,6 +19,6 @@ class TournamentSettingData : public TournamentRunCounts {
   std::vector<TournamentRewardEntry> m_objRewards;  // best places first
 
   // The record of a code-200 configuration reply; null when the reply lacks `configs` or either of
-  // its two lists (which a missing fee or type does not make: they read 0 and "").
+  // its two lists, or sends a fee that is no whole number (a missing fee or type reads 0 and "").
   static std::shared_ptr<const TournamentSettingData> fnFromReply(const nlohmann::json& reply);
 };

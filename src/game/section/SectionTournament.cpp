@@ -166,6 +166,13 @@ void SectionTournament::fnClickGo(rt::Event&) {
     fnPeriodOver();
     return;
   }
+  // Nor does a run the period's end would cut short: the screen waits, as at 0, for the next period.
+  if (TournamentLeaderboardTime::left < kLastRunSeconds) {
+    rt::tracef("SectionTournament: Go with ", TournamentLeaderboardTime::left,
+               " s left in the period takes no fee; waiting for the next one");
+    m_mcLoadingMask->setVisible(true);
+    return;
+  }
   if (!fnRunHasStage(*setting)) {
     rt::trace("SectionTournament: the configuration draws no stage: Go does nothing");
     return;

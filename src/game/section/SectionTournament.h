@@ -6,7 +6,7 @@
 // then loads the type's configuration and leaderboard. The selected type is GameConfig::stage_mode.
 // When the period ends on the screen the type is loaded afresh, so the new period shows; data of an
 // ended period never starts a run, and while the next period has not begun the screen waits under
-// its loading mask.
+// its loading mask. Go in the period's last minute takes no fee either: the screen waits the same way.
 // Once left, nothing reaches it: a late reply only fills its type's cache.
 #include <memory>
 
@@ -33,6 +33,8 @@ class SectionTournament : public KVRSectionBase {
 
   // Where Go stands (its top, centred at x 360 plus the offset).
   static constexpr double kGoY = 1060;
+  // The fewest seconds left in the period with which Go starts a run.
+  static constexpr int kLastRunSeconds = 60;
 
  private:
   void fnSelectTypeByCache();

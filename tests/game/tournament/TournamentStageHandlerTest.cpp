@@ -2,6 +2,7 @@
 // each group distinct and in random order, only the sets with a count decoded, and the cursor.
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "TournamentFixture.h"
 #include "db/QuizJSON.h"
@@ -80,23 +81,44 @@ TEST_F(TournamentStageHandlerTest, GroupsComeInRandomOrderAndDifferFromRunToRun)
   EXPECT_TRUE(unsorted);
 }
 
-TEST_F(TournamentStageHandlerTest, ACountAtOrAboveTheSetSizeTakesTheWholeSet) {
-  const int size = QuizJSON_Easy::fnGetTotalStage();
-  std::vector<std::pair<unsigned, unsigned>> inOrder;
-  for (int i = 1; i <= size; ++i) inOrder.emplace_back(1u, static_cast<unsigned>(i));
-
-  const TournamentRunCounts equal{{size}, {}};
-  TournamentStageHandler::fnSetStageByMode(&equal, [] {});
-  auto drawn = run();
-  EXPECT_NE(drawn, inOrder) << "the whole set, in random order";
-  std::sort(drawn.begin(), drawn.end());
-  EXPECT_EQ(drawn, inOrder);
-  EXPECT_TRUE(traces.lines.empty());
-
-  const TournamentRunCounts above{{size + 1}, {}};
-  TournamentStageHandler::fnSetStageByMode(&above, [] {});
-  EXPECT_EQ(run(), inOrder) << "the whole set, in stage order";
-  EXPECT_TRUE(traces.has("fnGetRanArray nRan: " + std::to_string(size + 1) + " > ar.length:" + std::to_string(size)));
+// A run holds at most MAX_STAGES stages, whatever the counts: they are cut from the last set first,
+// the sets before keep theirs, and each set still gives distinct stages in random order (a count of
+// a whole set, or more, gives that many of it, not the set).
+TEST_F(TournamentStageHandlerTest, ARunHoldsAtMostTheBoundCutFromTheLastSetFirst) {
+  const int max = TournamentStageHandler::MAX_STAGES;
+  const int easy = QuizJSON_Easy::fnGetTotalStage();
+  ASSERT_GT(easy, max);
+  struct Case {
+    const char* what;
+    std::vector<int> counts;
+    std::vector<int> perSet;  // stages of modes 1, 2, 3, 4, 5, 7 in the run
+  };
+  const std::vector<Case> cases = {
+      {"just the bound", {30, 0, 20, 0, 0, 0}, {30, 0, 20, 0, 0, 0}},
+      {"one over: the last set gives one less", {30, 0, 21, 0, 0, 0}, {30, 0, 20, 0, 0, 0}},
+      {"the bound reached in the middle", {0, 40, 0, 30, 5, 5}, {0, 40, 0, 10, 0, 0}},
+      {"the whole Easy set", {easy, 1}, {max, 0, 0, 0, 0, 0}},
+      {"more than the Easy set", {easy + 1}, {max, 0, 0, 0, 0, 0}},
+      {"100000 of each", {100000, 100000, 100000, 100000, 100000, 100000}, {max, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    traces.lines.clear();
+    const TournamentRunCounts counts{c.counts, {}};
+    int called = 0;
+    TournamentStageHandler::fnSetStageByMode(&counts, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    std::vector<int> perSet(6);
+    const unsigned setOf[] = {0, 0, 1, 2, 3, 4, 0, 5};  // mode number to set index
+    for (const unsigned mode : modes()) ++perSet[setOf[mode]];
+    EXPECT_EQ(perSet, c.perSet);
+    auto drawn = run();
+    EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), drawn.size()) << "no stage twice";
+    EXPECT_FALSE(std::is_sorted(drawn.begin(), drawn.end())) << "random order within each set";
+    const bool cut = std::string(c.what) != "just the bound";
+    EXPECT_EQ(traces.has("a run holds at most " + std::to_string(max)), cut);
+    EXPECT_FALSE(traces.has("fnGetRanArray")) << "no set is asked for more than it holds";
+  }
 }
 
 TEST_F(TournamentStageHandlerTest, TheCursorServesTheRunThenNothing) {

@@ -50,6 +50,12 @@ TEST(ServerReplyTest, NumbersAndTextsReadInEitherForm) {
   EXPECT_EQ(i("huge"), std::nullopt);
   EXPECT_EQ(i("big"), std::nullopt);
   EXPECT_EQ(i("absent"), std::nullopt);
+  // Whole numbers only: a fraction is refused, not cut.
+  auto w = [&](const char* k) { return ServerReply::fnWholeInt(ServerReply::fnField(v, k)); };
+  EXPECT_EQ(w("i"), 17);
+  EXPECT_EQ(w("r"), 17);
+  EXPECT_EQ(w("t"), 30);
+  for (const char* k : {"f", "neg", "tf", "x", "b", "huge", "big", "absent"}) EXPECT_EQ(w(k), std::nullopt) << k;
   EXPECT_EQ(t("i"), "17");
   EXPECT_EQ(t("r"), "17");
   EXPECT_EQ(t("t"), "30");
@@ -94,6 +100,8 @@ TEST(TournamentSettingDataTest, AConfigurationReplyFillsTheRecordOrNothingWhenIt
   EXPECT_EQ(data->m_strType, "");
 
   for (const Json& bad : {Json{{"code", 200}}, Json{{"code", 200}, {"configs", "x"}}, config({{"fee", 1}, {"stage", "1"}}),
+                          config({{"fee", 99.9}, {"stage", "1"}, {"answer_amount", "1"}}),
+                          config({{"fee", "lots"}, {"stage", "1"}, {"answer_amount", "1"}}),
                           config({{"fee", 1}, {"stage", nullptr}, {"answer_amount", "1"}}),
                           config({{"fee", 1}, {"stage", Json::array({1})}, {"answer_amount", "1"}})})
     EXPECT_FALSE(TournamentSettingData::fnFromReply(bad)) << bad.dump();
@@ -138,7 +146,8 @@ TEST(TournamentRewardTest, MissingValuesAreZero) {
 TEST(TournamentRewardTest, AmountsOutOfRangeRefuseTheReply) {
   const int max = TournamentReward::MAX_GRANT;
   for (const Json& bad : {Json{{"bonus", -100000}}, Json{{"score", -1}}, Json{{"bonus", max + 1}},
-                          Json{{"score", 1e12}}, Json{{"bonus", "lots"}}, Json{{"score", Json::array()}}}) {
+                          Json{{"score", 1e12}}, Json{{"bonus", "lots"}}, Json{{"score", Json::array()}},
+                          Json{{"bonus", 10.5}}, Json{{"score", "0.5"}}, Json{{"bonus", max - 0.5}}}) {
     Json reply = bad;
     reply["code"] = 200;
     EXPECT_FALSE(TournamentReward::fnFromReply(reply)) << bad.dump();
@@ -147,6 +156,10 @@ TEST(TournamentRewardTest, AmountsOutOfRangeRefuseTheReply) {
   ASSERT_TRUE(top);
   EXPECT_EQ(top->bonus, max);
   EXPECT_EQ(top->score, 0);
+  const auto real = TournamentReward::fnFromReply({{"code", 200}, {"bonus", 500.0}, {"score", "40.0"}});
+  ASSERT_TRUE(real) << "a whole number written as a real is whole";
+  EXPECT_EQ(real->bonus, 500);
+  EXPECT_EQ(real->score, 40);
 }
 
 }  // namespace

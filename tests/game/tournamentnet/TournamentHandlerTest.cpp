@@ -1,8 +1,11 @@
 // The configuration and leaderboard handlers against the stand-in server: their requests, the caches
 // per type, replies in either order and across type switches, and every fault the server can show.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "TournamentNetFixture.h"
+#include "lib/ServerReply.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -93,103 +96,154 @@ TEST_F(TournamentNetTest, ANumberThatIsNoTypeKeepsTheLatestType) {
   EXPECT_FALSE(cachedBoard(0));
 }
 
-// Every fault switch on both GETs: whether the record is filed, and whether the request failed into
-// the reconnect protocol (a time-out announcement, no callback) or was answered (the callback runs).
+// What a reply comes to: its record filed, nothing filed with the callback run, or a bad reply that
+// waits in the reconnect protocol like a failed request (a time-out announcement, no callback).
+enum class Outcome { Filed, Refused, Bad };
+
+// Sends both GETs for bronze and checks what each came to.
+void expectOutcomes(TournamentNetTest& t, Outcome config, Outcome board) {
+  EventManager::instance().destroy();
+  EventManager::instance().register_(QXEvent::QX_CONNECT_TIME_OUT_EVENT,
+                                     {&t.listener, "time-out", [&t](rt::Event&) { ++t.listener.timeOuts; }});
+  t.listener.log.clear();
+  t.listener.timeOuts = 0;
+  TournamentSettingHandler::m_haspTournamentData.clear();
+  TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
+  TournamentLeaderboardTime::left = -7;
+  TournamentNetTest::config().fnGetSettingByMode(101, t.listener.note("config"));
+  TournamentNetTest::board().fnGetLeaderboardData(101, t.listener.note("board"));
+  ASSERT_TRUE(t.heard(2));
+  StandInPump::forMs(20);
+  std::vector<std::string> called;
+  if (config != Outcome::Bad) called.push_back("config");
+  if (board != Outcome::Bad) called.push_back("board");
+  std::sort(t.listener.log.begin(), t.listener.log.end());
+  std::sort(called.begin(), called.end());
+  EXPECT_EQ(t.listener.log, called);
+  EXPECT_EQ(t.listener.timeOuts, (config == Outcome::Bad) + (board == Outcome::Bad));
+  EXPECT_EQ(TournamentNetTest::cachedConfig(101) != nullptr, config == Outcome::Filed);
+  EXPECT_EQ(TournamentNetTest::cachedBoard(101) != nullptr, board == Outcome::Filed);
+  if (board != Outcome::Filed) {
+    EXPECT_EQ(TournamentLeaderboardTime::left, -7) << "left stays";
+  }
+}
+
+// Every fault switch on both GETs. A configuration reply that brings no configuration is a bad
+// one; a leaderboard refused by its code is answered and files nothing.
 TEST_F(TournamentNetTest, EveryFaultOfTheServerEndsInAFiledRecordAnUnfiledOneOrTheReconnectProtocol) {
   struct Case {
     const char* name;
     StandInFault fault;
-    bool filed;
-    bool failed;
+    Outcome config;
+    Outcome board;
   };
+  using enum Outcome;
   const Case cases[] = {
-      {"code 500 in the body", faultWith([](StandInFault& x) { x.code = 500; }), false, false},
-      {"code 201", faultWith([](StandInFault& x) { x.code = 201; }), false, false},
-      {"code as text", faultWith([](StandInFault& x) { x.codeAsText = true; }), true, false},
-      {"numbers as text", faultWith([](StandInFault& x) { x.numbersAsText = true; }), true, false},
-      {"text as numbers", faultWith([](StandInFault& x) { x.textAsNumbers = true; }), true, false},
-      {"HTTP 500 with a code-200 body", faultWith([](StandInFault& x) { x.status = 500; }), true, false},
-      {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), false, true},
-      {"an HTML error page", faultWith([](StandInFault& x) { x.status = 502; x.notJson = true; }), false, true},
-      {"a redirect", faultWith([](StandInFault& x) { x.status = 302; x.notJson = true; }), false, true},
-      {"no code", faultWith([](StandInFault& x) { x.missing = {"code"}; }), false, false},
-      {"null code", faultWith([](StandInFault& x) { x.nulls = {"code"}; }), false, false},
-      {"dropped mid-reply", faultWith([](StandInFault& x) { x.drop = true; }), false, true},
+      {"code 500 in the body", faultWith([](StandInFault& x) { x.code = 500; }), Bad, Refused},
+      {"code 201", faultWith([](StandInFault& x) { x.code = 201; }), Bad, Refused},
+      {"code as text", faultWith([](StandInFault& x) { x.codeAsText = true; }), Filed, Filed},
+      {"numbers as text", faultWith([](StandInFault& x) { x.numbersAsText = true; }), Filed, Filed},
+      {"text as numbers", faultWith([](StandInFault& x) { x.textAsNumbers = true; }), Filed, Filed},
+      {"HTTP 500 with a code-200 body", faultWith([](StandInFault& x) { x.status = 500; }), Filed, Filed},
+      {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), Bad, Bad},
+      {"an HTML error page", faultWith([](StandInFault& x) { x.status = 502; x.notJson = true; }), Bad, Bad},
+      {"a redirect", faultWith([](StandInFault& x) { x.status = 302; x.notJson = true; }), Bad, Bad},
+      {"no code", faultWith([](StandInFault& x) { x.missing = {"code"}; }), Bad, Refused},
+      {"null code", faultWith([](StandInFault& x) { x.nulls = {"code"}; }), Bad, Refused},
+      {"dropped mid-reply", faultWith([](StandInFault& x) { x.drop = true; }), Bad, Bad},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EventManager::instance().destroy();
-    EventManager::instance().register_(QXEvent::QX_CONNECT_TIME_OUT_EVENT,
-                                       {&listener, "time-out", [this](rt::Event&) { ++listener.timeOuts; }});
-    listener.log.clear();
-    listener.timeOuts = 0;
-    TournamentSettingHandler::m_haspTournamentData.clear();
-    TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
-    TournamentLeaderboardTime::left = -7;
     server.setFault(Exchange::Config, c.fault);
     server.setFault(Exchange::Leaderboard, c.fault);
-    config().fnGetSettingByMode(101, listener.note("config"));
-    board().fnGetLeaderboardData(101, listener.note("board"));
-    ASSERT_TRUE(heard(2));
-    StandInPump::forMs(20);
-    EXPECT_EQ(listener.timeOuts, c.failed ? 2 : 0);
-    EXPECT_EQ(listener.log.size(), c.failed ? 0u : 2u);
-    EXPECT_EQ(cachedConfig(101) != nullptr, c.filed);
-    EXPECT_EQ(cachedBoard(101) != nullptr, c.filed);
-    if (c.filed) {
+    expectOutcomes(*this, c.config, c.board);
+    if (c.config == Filed) {
       EXPECT_EQ(cachedConfig(101)->m_intFee, 100);
       EXPECT_EQ(cachedConfig(101)->m_arStage, (std::vector<int>{3, 2, 0, 0, 0, 0}));
+    }
+    if (c.board == Filed) {
       EXPECT_EQ(cachedBoard(101)->id, server.tournamentId("bronze")) << "an id sent as a number is held as text";
       EXPECT_EQ(cachedBoard(101)->rows.front().time, 106);
       EXPECT_NEAR(TournamentLeaderboardTime::left, 3600, 2);
-    } else {
-      EXPECT_EQ(TournamentLeaderboardTime::left, -7) << "left stays";
     }
   }
 }
 
-// A code-200 reply that lacks what its record needs files nothing, and the callback runs.
+// A code-200 reply that lacks what its record needs files nothing: a configuration without its
+// lists, or a leaderboard without its seconds left, is a bad reply; a leaderboard without rows is
+// answered. Fields a record can do without read empty.
 TEST_F(TournamentNetTest, MissingAndNullFieldsFileNothingOnlyWhereTheRecordNeedsThem) {
   struct Case {
     const char* path;
     bool nullInstead;
-    bool configFiled;
-    bool boardFiled;
+    Outcome config;
+    Outcome board;
   };
+  using enum Outcome;
   const Case cases[] = {
-      {"configs", false, false, true},       {"configs.stage", false, false, true},
-      {"configs.answer_amount", true, false, true}, {"configs.fee", false, true, true},
-      {"rewards", true, true, true},         {"rows", false, true, false},
-      {"rows", true, true, false},           {"self", false, true, true},
-      {"id", true, true, true},              {"left", false, true, true},
-      {"rows.0.nickname", true, true, true},
+      {"configs", false, Bad, Filed},       {"configs.stage", false, Bad, Filed},
+      {"configs.answer_amount", true, Bad, Filed}, {"configs.fee", false, Filed, Filed},
+      {"rewards", true, Filed, Filed},      {"rows", false, Filed, Refused},
+      {"rows", true, Filed, Refused},       {"self", false, Filed, Filed},
+      {"id", true, Filed, Filed},           {"left", false, Filed, Bad},
+      {"left", true, Filed, Bad},           {"rows.0.nickname", true, Filed, Filed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + (c.nullInstead ? " null" : " missing"));
-    listener.log.clear();
-    TournamentSettingHandler::m_haspTournamentData.clear();
-    TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
-    TournamentLeaderboardTime::left = -7;
     StandInFault fault;
     (c.nullInstead ? fault.nulls : fault.missing) = {c.path};
     server.setFault(Exchange::Config, fault);
     server.setFault(Exchange::Leaderboard, fault);
-    config().fnGetSettingByMode(101, listener.note("config"));
-    board().fnGetLeaderboardData(101, listener.note("board"));
-    ASSERT_TRUE(heard(2));
-    EXPECT_EQ(cachedConfig(101) != nullptr, c.configFiled);
-    EXPECT_EQ(cachedBoard(101) != nullptr, c.boardFiled);
-    if (c.boardFiled) {
-      if (std::string(c.path) == "left") {
-        EXPECT_EQ(TournamentLeaderboardTime::left, -7) << "the count stays";
-      } else {
-        EXPECT_NEAR(TournamentLeaderboardTime::left, 3600, 2);
-      }
+    expectOutcomes(*this, c.config, c.board);
+    if (c.board == Filed) {
+      EXPECT_NEAR(TournamentLeaderboardTime::left, 3600, 2);
     }
   }
   ASSERT_TRUE(cachedBoard(101));
   EXPECT_FALSE(cachedBoard(101)->rows[0].nickname);
-  EXPECT_EQ(listener.timeOuts, 0);
+  ASSERT_TRUE(cachedConfig(101));
+}
+
+// Seconds left must be a whole number from 0 to 400 days, and a fee a whole number: any other value
+// makes the reply a bad one, whatever form it comes in.
+TEST_F(TournamentNetTest, SecondsLeftAndFeesThatAreNoWholeNumberInRangeMakeABadReply) {
+  const Json configs = {{"type", "bronze"}, {"stage", "3,2,0,0,0,0"}, {"answer_amount", "1,2,2,3,3,4"}};
+  struct Case {
+    const char* name;
+    Json left;
+    Json fee;
+    Outcome config;
+    Outcome board;
+  };
+  using enum Outcome;
+  const int max = TournamentLeaderboardTime::MAX_LEFT;
+  const Case cases[] = {
+      {"whole, at the bounds", 0, 1, Filed, Filed},
+      {"the most seconds, fee as text", max, "30", Filed, Filed},
+      {"whole reals", 3600.0, 30.0, Filed, Filed},
+      {"seconds as text", "3600", 30, Filed, Filed},
+      {"huge", 1e12, 1e12, Bad, Bad},
+      {"one past the bound", max + 1, 4000000000LL, Bad, Bad},
+      {"negative", -1, -1, Filed, Bad},
+      {"fractions", 3600.5, 99.9, Bad, Bad},
+      {"fractions as text", "3600.5", "10.5", Bad, Bad},
+      {"no numbers", "soon", "lots", Bad, Bad},
+      {"of other types", Json::array(), Json::object(), Bad, Bad},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json withFee = configs;
+    withFee["fee"] = c.fee;
+    server.setFault(Exchange::Config, StandInFault{.set = {{"configs", withFee}}});
+    server.setFault(Exchange::Leaderboard, StandInFault{.set = {{"left", c.left}}});
+    expectOutcomes(*this, c.config, c.board);
+    if (c.config == Filed) {
+      EXPECT_EQ(cachedConfig(101)->m_intFee, ServerReply::fnInt(&c.fee));
+    }
+    if (c.board == Filed) {
+      EXPECT_EQ(TournamentLeaderboardTime::left, ServerReply::fnInt(&c.left));
+    }
+  }
 }
 
 TEST_F(TournamentNetTest, LeaderboardsLongerOrShorterThanTheScreenAreKeptWhole) {

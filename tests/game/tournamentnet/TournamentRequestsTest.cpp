@@ -251,6 +251,8 @@ TEST_F(TournamentRequestsTest, ResultRepliesAddTheirAdvanceBonusToTheHeldOne) {
       {"no bonus", faultWith([](StandInFault& x) { x.missing = {"advance_bonus"}; }), 0},
       {"null bonus", faultWith([](StandInFault& x) { x.nulls = {"advance_bonus"}; }), 0},
       {"negative bonus", faultWith([](StandInFault& x) { x.set = {{"advance_bonus", -500}}; }), 0},
+      {"fractional bonus", faultWith([](StandInFault& x) { x.set = {{"advance_bonus", 10.5}}; }), 0},
+      {"fractional bonus as text", faultWith([](StandInFault& x) { x.set = {{"advance_bonus", "29.9"}}; }), 0},
       {"code 500", faultWith([](StandInFault& x) { x.code = 500; }), 0},
       {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), 0},
       {"dropped", faultWith([](StandInFault& x) { x.drop = true; }), 0},

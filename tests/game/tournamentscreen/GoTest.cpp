@@ -118,6 +118,47 @@ TEST_F(GoTest, GoDoesNothingForARunThatCannotStart) {
   }
 }
 
+// A run needs a minute of the period: with 60 s left Go pays and starts it; with 59 s it takes no
+// fee, posts no play and starts no run, and the screen waits under its mask as at 0, until the
+// next period loads at the period's end.
+TEST_F(GoTest, GoInThePeriodsLastMinuteTakesNoFeeAndWaitsForTheNextPeriod) {
+  struct Case {
+    int left;
+    bool runs;
+  };
+  for (const Case c : {Case{SectionTournament::kLastRunSeconds, true}, Case{SectionTournament::kLastRunSeconds - 1, false}}) {
+    SCOPED_TRACE(c.left);
+    LocalSaver::instance().clear();
+    fnSignedUp();
+    server.setLeft("bronze", c.left);
+    fnSetCoins(500);
+    fnOpen();
+    ASSERT_TRUE(fnWaitLoaded());
+    const int plays = server.count(Exchange::Play);
+    const int boards = server.count(Exchange::Leaderboard);
+    fnTapGo();
+    host.advance(200);
+    fnSettle();
+    EXPECT_EQ(fnCoins(), c.runs ? 400 : 500);
+    EXPECT_EQ(server.count(Exchange::Play), plays + (c.runs ? 1 : 0));
+    EXPECT_EQ(fnJoined("REWARD_BRONZE_DATE").has_value(), c.runs);
+    EXPECT_EQ(flow->details, c.runs ? std::vector<std::string>{KVRGameEvent::GAME_NEXT_SECTION_EVENT}
+                                    : std::vector<std::string>{});
+    if (!c.runs) {
+      EXPECT_FALSE(fnLoaded()) << "the screen waits under its mask";
+      EXPECT_FALSE(driver.tap(*fnFind<BtnTournamentGo>())) << "the mask takes a second tap";
+      server.endPeriod("bronze");
+      host.advance(1000.0 * c.left);
+      ASSERT_TRUE(fnReceived(Exchange::Leaderboard, boards + 1)) << "asked again at the period's end";
+      ASSERT_TRUE(fnWaitLoaded()) << "the next period shows";
+      EXPECT_EQ(fnCoins(), 500);
+      EXPECT_EQ(server.count(Exchange::Play), plays);
+    }
+    fnLeave();
+    fnSettle();
+  }
+}
+
 // The period ends on the screen: at 0 the type is asked for afresh and the new period shows
 // without leaving; Go then pays into the new tournament. While the server has no new period yet the
 // screen waits under its mask, asking again every ten seconds.

@@ -99,12 +99,13 @@ TEST_F(LoadTest, SwitchingTypesWhileTheConfigurationIsInFlight) {
   EXPECT_TRUE(fnFind<TournamentTypeGroup>()->fnIsLive());
 }
 
-TEST_F(LoadTest, AnswersWithAnotherCodeStillFreeTheScreen) {
-  server.setFault(Exchange::Config, StandInFault{.code = 201, .times = 1});
+// A leaderboard refused with another code frees the screen with empty rows, and Go does nothing.
+TEST_F(LoadTest, ALeaderboardAnsweredWithAnotherCodeStillFreesTheScreen) {
   server.setFault(Exchange::Leaderboard, StandInFault{.code = 500, .times = 1});
   fnOpen();
   ASSERT_TRUE(fnWaitLoaded());
-  EXPECT_EQ(fnFeeShown(), "") << "no configuration: no fee";
+  EXPECT_FALSE(fnShown<CheckNetworkPanel>());
+  EXPECT_EQ(fnFeeShown(), "100");
   EXPECT_EQ(fnRowTexts()[0], "- - - -");
   EXPECT_EQ(fnCountdown(), "00:00:00") << "the last known seconds left";
   EXPECT_TRUE(fnFind<TournamentTypeGroup>()->fnIsLive());
@@ -112,31 +113,52 @@ TEST_F(LoadTest, AnswersWithAnotherCodeStillFreeTheScreen) {
   EXPECT_TRUE(flow->details.empty());
 }
 
-// A configuration or leaderboard answered by an HTML page or a redirect is no reply of the server:
-// the check-network panel shows, no empty board with a feeless Go, and OK loads the type.
-TEST_F(LoadTest, PagesThatAreNoJsonRaiseTheCheckNetworkPanel) {
+// A configuration or leaderboard reply the screen can do nothing with is a bad reply: an HTML page
+// or a redirect, a configuration refused by its code, without its lists or with a fee that is no
+// whole number, a leaderboard whose seconds left are no whole number of a period. The
+// check-network panel shows, not an empty board with a feeless Go or a countdown stuck at 0;
+// meanwhile Go takes no fee; OK loads the type.
+TEST_F(LoadTest, BadRepliesRaiseTheCheckNetworkPanel) {
+  const nlohmann::json fractionalFee = {
+      {"type", "bronze"}, {"fee", 99.9}, {"stage", "3,2,0,0,0,0"}, {"answer_amount", "1,2,2,3,3,4"}};
   struct Case {
     const char* what;
     Exchange exchange;
-    int status;
+    StandInFault fault;
   };
-  for (const Case& c : {Case{"configuration as an HTML page", Exchange::Config, 200},
-                        Case{"leaderboard as a proxy's error page", Exchange::Leaderboard, 502},
-                        Case{"configuration redirected", Exchange::Config, 302}}) {
+  for (const Case& c : {
+           Case{"configuration as an HTML page", Exchange::Config, {.notJson = true, .times = 1}},
+           Case{"leaderboard as a proxy's error page", Exchange::Leaderboard, {.status = 502, .notJson = true, .times = 1}},
+           Case{"configuration redirected", Exchange::Config, {.status = 302, .notJson = true, .times = 1}},
+           Case{"configuration with code 201", Exchange::Config, {.code = 201, .times = 1}},
+           Case{"configuration without configs", Exchange::Config, {.missing = {"configs"}, .times = 1}},
+           Case{"configuration with a fee of 99.9", Exchange::Config, {.set = {{"configs", fractionalFee}}, .times = 1}},
+           Case{"leaderboard with 1e12 seconds left", Exchange::Leaderboard, {.set = {{"left", 1e12}}, .times = 1}},
+           Case{"leaderboard without seconds left", Exchange::Leaderboard, {.missing = {"left"}, .times = 1}},
+       }) {
     SCOPED_TRACE(c.what);
     server.clearFaults();
-    server.setFault(c.exchange, StandInFault{.status = c.status, .notJson = true, .times = 1});
+    server.setFault(c.exchange, c.fault);
     const int configs = server.count(Exchange::Config);
+    const int plays = server.count(Exchange::Play);
+    fnSetCoins(500);
     fnOpen();
     ASSERT_TRUE(fnPump([&] { return fnShown<CheckNetworkPanel>(); }));
     fnSettle();
     EXPECT_FALSE(fnLoaded());
+    EXPECT_NE(fnCountdown(), "00:00:00") << "no count of the bad reply shows";
+    driver.tap(*fnFind<BtnTournamentGo>());  // under the mask, or no configuration to pay for
+    host.advance(200);
+    EXPECT_EQ(fnCoins(), 500);
+    EXPECT_TRUE(flow->details.empty());
     ASSERT_TRUE(fnTap<CheckNetworkPanel>("btn_ok"));
     ASSERT_TRUE(fnWaitLoaded());
     EXPECT_EQ(fnFeeShown(), "100");
+    EXPECT_NEAR(TournamentLeaderboardTime::left, 3600, 2);
     EXPECT_EQ(server.count(Exchange::Config), configs + (c.exchange == Exchange::Config ? 2 : 1));
     fnLeave();
     fnSettle();
+    EXPECT_EQ(server.count(Exchange::Play), plays);
   }
 }
 

@@ -85,15 +85,16 @@ TEST_F(RewardTest, AdvanceBonusAndRewardArePaidOnTheNextVisitOnce) {
   EXPECT_EQ(server.count(Exchange::Reward), 2);
 }
 
-// A code-200 reward whose bonus or score is negative or out of range is a bad reply: it shows and
-// pays nothing, and the load goes on as after another code.
+// A code-200 reward whose bonus or score is negative, out of range or no whole number is a bad
+// reply: it shows and pays nothing, and the load goes on as after another code.
 TEST_F(RewardTest, ARewardOutOfRangeIsRefused) {
   fnSignedUp();
   fnSetCoins(300);
   LocalSaver::instance().save(EnumLocalSave::REWARD_BRONZE_DATE, server.tournamentId("bronze"));
   for (const nlohmann::json& values :
        {nlohmann::json{{"rank", 1}, {"bonus", -100000}, {"score", 40}}, nlohmann::json{{"rank", 1}, {"bonus", 500}, {"score", -3}},
-        nlohmann::json{{"rank", 1}, {"bonus", 4000000000LL}, {"score", 40}}}) {
+        nlohmann::json{{"rank", 1}, {"bonus", 4000000000LL}, {"score", 40}},
+        nlohmann::json{{"rank", 1}, {"bonus", 10.5}, {"score", 40}}, nlohmann::json{{"rank", 1}, {"bonus", 500}, {"score", 0.5}}}) {
     SCOPED_TRACE(values.dump());
     nlohmann::json reply = values;
     reply["code"] = 200;

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "TStageFixture.h"
-#include "db/QuizJSON.h"
 #include "item/ItemTime.h"
 #include "item/TournamentWave.h"
 #include "lib/MinutesSeconds.h"
@@ -146,14 +145,16 @@ TEST_F(TournamentRunTest, AWrongFillingShowsTheNoticeAndTheBarTakesTapsAgainAfte
 }
 
 // A configuration that reveals every cell and asks for more Hell stages than the set holds: the
-// paid run still draws only the stages that exist, and each of its boards keeps a blank to fill.
+// paid run holds no more stages than a run may (not the whole set, for one fee), and each of its
+// boards keeps a blank to fill.
 TEST_F(TournamentRunTest, AConfigurationBeyondTheSetsStillGivesARunThatCanBeFinished) {
   server.setConfig("bronze", {.stage = "0,0,0,0,0,100000", .answerAmount = "99,99,99,99,99,99"});
   fnStart();
   fnLoad();
   fnGo();
-  EXPECT_EQ(static_cast<int>(TournamentStageHandler::m_arStage().size()), QuizJSON_Hell::fnGetTotalStage());
-  EXPECT_EQ(first<TournamentWave>()->m_nTotal(), QuizJSON_Hell::fnGetTotalStage());
+  EXPECT_EQ(static_cast<int>(TournamentStageHandler::m_arStage().size()), TournamentStageHandler::MAX_STAGES);
+  EXPECT_EQ(first<TournamentWave>()->m_nTotal(), TournamentStageHandler::MAX_STAGES);
+  for (const auto& quiz : TournamentStageHandler::m_arStage()) EXPECT_EQ(quiz->nMode(), 7u);
   ASSERT_EQ(blanks().size(), 1u);
   solve();
   host.advance(1000);
