@@ -1,9 +1,11 @@
 // The tournament screen: its build to the first painted frame (nickname stored, its first requests
-// going out to the loopback stand-in server), and a leaderboard fill of ten rows and the own row
-// from filled caches.
+// going out to the loopback stand-in server), a leaderboard fill of ten rows and the own row from
+// filled caches, and the leaderboard of a server that sends names of 8,000 characters built and
+// painted.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "Enum/EnumLocalSave.h"
 #include "GameConfig.h"
@@ -99,5 +101,47 @@ void BM_FillLeaderboard(benchmark::State& state) {
   TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
 }
 BENCHMARK(BM_FillLeaderboard)->Unit(benchmark::kMicrosecond);
+
+// Ten rows and the own row of 8,000-character names, made, filled and painted at 720 x 1280. The
+// names are new at every run, so no layout of an earlier run serves.
+void BM_LeaderboardOfLongNamesToFirstFrame(benchmark::State& state) {
+  if (!setup().ok()) return state.SkipWithError("no store folder or no stand-in server");
+  const nlohmann::json config = {
+      {"code", 200},
+      {"configs", {{"type", "bronze"}, {"fee", 100}, {"stage", "3,2,0,0,0,0"}, {"answer_amount", "1,2,2,3,3,4"}}},
+      {"rewards", nlohmann::json::array({{{"rank", 1}, {"score", 100}, {"bonus", 1000}}})}};
+  auto stage = std::make_shared<rt::Stage>(720, 1280);
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 720, 1280);
+  GameConfig::stage_mode = 101;
+  TournamentSettingHandler::m_haspTournamentData.put(101, TournamentSettingData::fnFromReply(config));
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto name = [&](int row) {
+      std::string s = std::to_string(run) + "/" + std::to_string(row) + " ";
+      while (s.size() < 8000) s += row % 2 ? "Wolfgang " : "ii ll ";
+      return s.substr(0, 8000);
+    };
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < 10; ++i) rows.push_back({{"nickname", name(i)}, {"time", 60 + 7 * i}});
+    const nlohmann::json board = {{"code", 200}, {"id", "1001"}, {"rows", rows},
+                                  {"self", {{"rank", 7}, {"nickname", name(10)}, {"time", 101}}}, {"left", 3600}};
+    TournamentLeaderboardHandler::m_hashLeaderBoardData.put(101, TournamentLeaderboardData::fnFromReply(board));
+    ++run;
+    state.ResumeTiming();
+    auto view = std::make_shared<TournamentLeaderboard>();
+    stage->addChild(view);
+    benchmark::DoNotOptimize(painter.paint(*stage, surface));
+    state.PauseTiming();
+    view->fnDestory();
+    stage->removeChild(*view);
+    state.ResumeTiming();
+  }
+  cairo_surface_destroy(surface);
+  TournamentSettingHandler::m_haspTournamentData.clear();
+  TournamentLeaderboardHandler::m_hashLeaderBoardData.clear();
+}
+BENCHMARK(BM_LeaderboardOfLongNamesToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,6 +33,7 @@ CoinIAP::CoinIAP()
   m_coGain->setVisible(false);
   m_coGain->setMouseEnabled(false);
   m_coGain->setMouseChildren(false);
+  m_txtCoin.fnFitToBox();
   tracker = rt::Analytics::current().getTracker(GameConfig::ANALYTICS_TRACKING_ID);
   m_txtCoin.setText(std::to_string(GameConfig::coinRecord.m_nCoinAmount()));
   EventManager::instance().register_(QXEvent::QX_COIN_CHANGE_EVENT, EventManager::Handler(this, &CoinIAP::fnCoinChangeHandler));
@@ -70,7 +71,15 @@ void CoinIAP::fnCoinChangeHandler(rt::Event& event) {
 }
 
 void CoinIAP::fnHoldTimerHandler() {
-  rt::Tween::to(m_coGain, kFadeSeconds, {.y = kGainGoneY, .alpha = 0}, "easeInQuart");
+  rt::Tween::to(m_coGain, kFadeSeconds, {.y = fnGainGoneY(), .alpha = 0}, "easeInQuart");
+}
+
+double CoinIAP::fnGainGoneY() const {
+  if (!stage()) return kGainGoneY;
+  // The window's top edge, where it crosses the counter; the figure's top stops there.
+  const double windowTop = globalToLocal({0, 0}).y;
+  const double room = m_coGain->getBounds(this).y - windowTop;
+  return std::max(kGainGoneY, m_coGain->y() - room);
 }
 
 double CoinIAP::fnGainX(int nDelta) {

@@ -1,7 +1,8 @@
 #pragma once
 // The coin counter of the top bars: the coin total in the number font on a drawn backdrop, redrawn
-// at every "QX_COIN_CHANGE_EVENT" on the bus. A gain also shows as a coin figure under the total
-// with the coin sound, held 2000 ms, then floated up and faded out in 0.5 s. Its bus registration,
+// at every "QX_COIN_CHANGE_EVENT" on the bus; a total too wide for its field shows whole, scaled down
+// to fit. A gain also shows as a coin figure under the total with the coin sound, held 2000 ms,
+// then floated up (no higher than the window's top edge) and faded out in 0.5 s. Its bus registration,
 // hold timer and fade end with it, or with fnDestory.
 #include <memory>
 
@@ -31,6 +32,8 @@ class CoinIAP : public rt::Container, public rt::Owner {
   void fnHoldTimerHandler();
   // The figure's x for a gain: one 20-unit step left per digit, so its right end stays put.
   static double fnGainX(int nDelta);
+  // The y the figure rises to: -50, or short of it where the window's top edge would cut the figure.
+  double fnGainGoneY() const;
 
   std::shared_ptr<rt::Clip> m_mcBg;
   NumberFontText m_txtCoin;

@@ -4,7 +4,8 @@
 #include "handler/CifrolaNumberFontLoadHandler.h"
 
 NumberFontText::NumberFontText(double size, std::uint32_t color, double x, double y, double width,
-                               rt::TextFormat::Align align) {
+                               rt::TextFormat::Align align)
+    : m_nWidth(width), m_nY(y) {
   rt::TextFormat format;
   format.size = size;
   format.color = color;
@@ -37,4 +38,31 @@ void NumberFontText::fnFontLoadComplete(rt::Event& event) {
   m_txt->setFormat(format);
   m_txt->setEmbedFonts(true);
   m_bStyled = true;
+  fnFit();
+}
+
+void NumberFontText::setText(std::string text) {
+  m_txt->setText(std::move(text));
+  fnFit();
+}
+
+void NumberFontText::fnFitToBox() {
+  m_bFit = true;
+  fnFit();
+}
+
+void NumberFontText::fnFit() {
+  if (!m_bFit) return;
+  m_txt->setScaleX(1);
+  m_txt->setScaleY(1);
+  m_txt->setWidth(m_nWidth);
+  m_txt->setY(m_nY);
+  const double width = m_txt->textWidth();
+  if (width <= m_nWidth) return;
+  // The box widens to the whole text and the field shrinks until the box is as wide as before.
+  const double scale = m_nWidth / width;
+  m_txt->setWidth(width);
+  m_txt->setScaleX(scale);
+  m_txt->setScaleY(scale);
+  m_txt->setY(m_nY + m_txt->textHeight() * (1 - scale) / 2);
 }

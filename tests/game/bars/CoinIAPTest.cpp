@@ -15,6 +15,7 @@ class CoinIAPTest : public BarsFixture {
     BarsFixture::SetUp();
     LocalSaver::instance().save("COIN_RECORD", std::int64_t{200});
     counter = host.stage().addChild(std::make_shared<CoinIAP>());
+    counter->setY(100);  // room above it for the figure's whole rise
     host.advance(1);  // the number font
   }
   std::string total() const { return counter->fnTotalText()->text(); }
@@ -53,6 +54,54 @@ TEST_F(CoinIAPTest, AGainShowsItsFigureHoldsItAndFloatsItAway) {
   EXPECT_EQ(figure().y(), -50);
   EXPECT_EQ(figure().alpha(), 0);
   EXPECT_TRUE(figure().visible());  // faded, not hidden
+}
+
+TEST_F(CoinIAPTest, AtTheWindowsTopEdgeTheFigureRisesNoHigherThanTheEdge) {
+  for (const double scale : {1.0, 0.75}) {
+    SCOPED_TRACE(scale);
+    counter->setY(0);
+    counter->setScaleX(scale);
+    counter->setScaleY(scale);
+    GameConfig::coinRecord.m_nCoinAmount(15000);
+    const double heldTop = figure().getBounds(&host.stage()).y;
+    host.advance(2000 + 500);
+    EXPECT_NEAR(figure().getBounds(&host.stage()).y, 0, 1e-9);  // its top meets the edge
+    EXPECT_LT(figure().y(), 40);  // it still rose
+    EXPECT_GT(heldTop, 0);
+    EXPECT_EQ(figure().alpha(), 0);
+  }
+}
+
+TEST_F(CoinIAPTest, ATotalTooWideForItsFieldShowsWholeScaledDownToFit) {
+  const rt::TextField& field = *counter->fnTotalText();
+  const auto box = [&] { return field.getBounds(counter.get()); };
+  const rt::Rect full = box();
+  const double middle = field.y() + field.textHeight() / 2;
+  EXPECT_EQ(full.x, 37);
+  EXPECT_EQ(full.width, 150);
+  struct Case {
+    int delta;
+    const char* shown;
+    bool scaled;
+  };
+  const Case cases[] = {
+      {99999 - 200, "99999", false},
+      {1, "100000", true},          // a gain past the field's width
+      {1000000, "1100000", true},
+      {-1100000, "0", false},       // a spend brings it back to its full size
+      {-5, "-5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    GameConfig::coinRecord.m_nCoinAmount(c.delta);
+    EXPECT_EQ(total(), c.shown);
+    EXPECT_EQ(field.scaleX() < 1, c.scaled);
+    EXPECT_EQ(field.scaleY(), field.scaleX());
+    EXPECT_LE(field.textWidth(), field.boxWidth());  // nothing cut off
+    EXPECT_NEAR(box().x, full.x, 1e-9);              // the field's ends stay
+    EXPECT_NEAR(box().right(), full.right(), 1e-9);
+    EXPECT_NEAR(field.y() + field.scaleY() * field.textHeight() / 2, middle, 1e-9);  // and its middle line
+  }
 }
 
 TEST_F(CoinIAPTest, ASpendOrAZeroChangeRedrawsTheTotalWithoutAFigure) {

@@ -10,13 +10,16 @@
 #include "handler/CifrolaNumberFontLoadHandler.h"
 #include "item/CoinIAP.h"
 #include "item/GameTime.h"
+#include "item/NumberFontText.h"
 #include "orvenda/util/LocalSaver.h"
 #include "runtime/audio/SilentAudio.h"
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/headless/HeadlessHost.h"
+#include "runtime/render/Painter.h"
 
 TEST(NumberWidgetsBeforeTheFontTest, ShowTheirNumbersAtOnceAndTakeTheFontWhenItComes) {
   rt::HeadlessHost host;
+  rt::Painter painter;  // the real fonts' widths, which differ from font to font
   auto audio = std::make_shared<rt::SilentAudio>();
   rt::Audio::install(audio);
   ASSERT_EQ(rt::ClipLibrary::instance().load(std::string(KV_SOURCE_DIR) + "/resource/clips"), 0);
@@ -47,7 +50,18 @@ TEST(NumberWidgetsBeforeTheFontTest, ShowTheirNumbersAtOnceAndTakeTheFontWhenItC
   EXPECT_EQ(total.text(), "355");
   EXPECT_TRUE(counter->fnGainFigure()->visible());
 
+  // A field that fits its text to its box, fitted in the fallback font.
+  NumberFontText wide(50, 0xFFFF33, 37, 2, 150, rt::TextFormat::Align::Right);
+  wide.fnFitToBox();
+  wide.setText("2147483647");
+  const double fallbackWidth = wide.field()->textWidth();
+  EXPECT_NEAR(fallbackWidth * wide.field()->scaleX(), 150, 1e-9);
+
   host.advance(1);  // the font arrives
+  // The wide text is fitted again in the number font.
+  EXPECT_NE(wide.field()->textWidth(), fallbackWidth);
+  EXPECT_LE(wide.field()->textWidth(), wide.field()->boxWidth());
+  EXPECT_NEAR(wide.field()->textWidth() * wide.field()->scaleX(), 150, 1e-9);
   for (const rt::TextField* field : {&total, &time, static_cast<const rt::TextField*>(price.get())}) EXPECT_EQ(field->format().font, CifrolaNumberFontLoadHandler::FONT_NAME);
   EXPECT_EQ(total.text(), "355");
   EXPECT_EQ(total.format().size, 50);

@@ -1,6 +1,7 @@
 // The tournament screen and its panels painted for a look, in English and Chinese: each type with a
 // full leaderboard and the player's own row, the nickname panel with each message, the
-// check-network panel, the reward and advance-bonus panels. TOURNAMENT_SCREEN_PREVIEW_DIR keeps
+// check-network panel, the reward and advance-bonus panels, and a leaderboard of names that run
+// to thousands of characters. TOURNAMENT_SCREEN_PREVIEW_DIR keeps
 // the pictures.
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "TournamentScreenFixture.h"
 #include "button/BtnTournamentGo.h"
 #include "handler/TournamentRequests.h"
+#include "lib/OneLineText.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
 #include "ui/CheckNetworkPanel.h"
@@ -74,6 +76,29 @@ TEST_F(TournamentScreenPictureTest, EveryTypeWithAFullLeaderboardAndTheOwnRow) {
   fnOpen();
   ASSERT_TRUE(fnWaitLoaded());
   fnShot("Screen_101_en_wide");
+}
+
+TEST_F(TournamentScreenPictureTest, ServerNamesOfThousandsOfCharactersAreCutInTheirColumn) {
+  fnSignedUp();
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 0; i < 10; ++i) {
+    std::string name;  // 8,000 characters
+    for (int n = 0; n < 1000; ++n) name += i % 2 ? "小明小明小明小明" : "Player" + std::to_string(i) + " ";
+    rows.push_back({{"nickname", name}, {"time", 60 + 7 * i}});
+  }
+  StandInFault fault;
+  fault.set = {{"rows", rows}, {"self", {{"rank", 7}, {"nickname", std::string(8000, 'W')}, {"time", 101}}}};
+  server.setFault(Exchange::Leaderboard, fault);
+  GameConfig::stage_mode = 101;
+  fnOpen();
+  ASSERT_TRUE(fnWaitLoaded());
+  const auto texts = fnRowTexts();
+  ASSERT_EQ(texts.size(), 11u);
+  for (const std::string& row : texts) {
+    EXPECT_NE(row.find(OneLineText::kEllipsis), std::string::npos) << row;
+    EXPECT_LT(row.size(), 200u) << row;
+  }
+  fnShot("Screen_101_long_names");
 }
 
 TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
