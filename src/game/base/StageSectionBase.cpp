@@ -43,6 +43,15 @@ void StageSectionBase::fnSetFooterBarInput(bool bOn) {
   if (auto* container = dynamic_cast<rt::Container*>(&bar)) container->setMouseChildren(bOn);
 }
 
+// --- How to play ---
+
+void StageSectionBase::fnShowHowToPlayPanel(HowToPlayPanel& panel) {
+  fnHoldClock(true);
+  panel.fnShowPanel(rt::Handler<>(this, &StageSectionBase::fnHowToPlayClosed));
+}
+
+void StageSectionBase::fnHowToPlayClosed() { fnHoldClock(false); }
+
 // --- Hints ---
 
 void StageSectionBase::fnShowHintPanel() {

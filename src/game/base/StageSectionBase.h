@@ -14,6 +14,7 @@
 #include "runtime/event/Event.h"
 #include "runtime/event/Handler.h"
 #include "ui/GameHintPanel.h"
+#include "ui/HowToPlayPanel.h"
 #include "ui/RatePanel.h"
 
 class StageSectionBase : public KVRSectionBase {
@@ -37,6 +38,8 @@ class StageSectionBase : public KVRSectionBase {
   virtual void fnPassHideFinish() = 0;
   // The stage's clock starts (the board's reveal has ended).
   virtual void fnStartClock() = 0;
+  // The stage's clock stands still (held) or goes on from its figure (let go).
+  virtual void fnHoldClock(bool bHeld) = 0;
   // The hint confirmation's yes; the pass of the board.
   virtual void fnHintYesEventHandler() = 0;
   virtual void fnStagePass() = 0;
@@ -46,6 +49,9 @@ class StageSectionBase : public KVRSectionBase {
   // verdict. The screen calls it only while the stage is in play.
   void fnRoutePlayEvent(const QXEvent& event);
 
+  // Shows how-to-play; the stage's clock stands still until the panel has closed.
+  void fnShowHowToPlayPanel(HowToPlayPanel& panel);
+  void fnHowToPlayClosed();
   void fnShowHintPanel();
   void fnChangeHintPanelPosition();
   void fnPlaceHintPanel(double x, double y);

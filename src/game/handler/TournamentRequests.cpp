@@ -58,10 +58,11 @@ void TournamentRequests::fnSendDuplicateCheck(const std::string& name, rt::Handl
                    }});
 }
 
-void TournamentRequests::fnSendSignUp(const std::string& name, rt::Handler<bool> onReply, FailureCallback onFailure) {
+void TournamentRequests::fnSendSignUp(const std::string& name, rt::Handler<SignUp> onReply, FailureCallback onFailure) {
   postWithFailure(EnumURL::URL_USER_SIGN_UP(), Json{{"id", GameConfig::UUID}, {"name", name}, {"social_type", 0}},
                   onFailure, {&requests(), "sign-up", [onReply](const std::string& body) {
-                    onReply(status(success(body)) == 0);
+                    const auto s = status(success(body));
+                    onReply(s == 0 ? SignUp::Done : s == 1 ? SignUp::Taken : SignUp::Other);
                   }});
 }
 

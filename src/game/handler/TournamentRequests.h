@@ -22,14 +22,21 @@ class TournamentRequests {
     Other,  // any other reply
   };
 
+  // The sign-up's answer.
+  enum class SignUp {
+    Done,   // code 200, status 0
+    Taken,  // code 200, status 1: another member has had the name since the duplicate check
+    Other,  // any other reply
+  };
+
   // Failure of a request that has a failure routine: an I/O error or no answer within 3000 ms
   // (the sender enters the reconnect protocol, TournamentReconnect).
   using FailureCallback = rt::Handler<>;
 
   // POST "/users/duplicate_name" {name}.
   static void fnSendDuplicateCheck(const std::string& name, rt::Handler<NameCheck> onReply, FailureCallback onFailure);
-  // POST "/users/signup/" {id, name, social_type 0}; onReply(true) for code 200 with status 0.
-  static void fnSendSignUp(const std::string& name, rt::Handler<bool> onReply, FailureCallback onFailure);
+  // POST "/users/signup/" {id, name, social_type 0}.
+  static void fnSendSignUp(const std::string& name, rt::Handler<SignUp> onReply, FailureCallback onFailure);
   // GET "/tourment/reward/" + member id + "/" + tournament id (both percent-encoded); onReply gets
   // the reward of a code-200 reply, none for any other and for a reward out of range.
   static void fnSendReward(const std::string& tournamentId, rt::Handler<std::optional<TournamentReward>> onReply,

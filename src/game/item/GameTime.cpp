@@ -73,20 +73,16 @@ void GameTime::fnGetSaveTime() {
   m_txtTime.setText(*text);
 }
 
-void GameTime::fnTimeStart() {
-  m_timer.addTickHandler(rt::Handler<>(this, &GameTime::fnTimerTickHandler));
-  m_timer.start();
-}
+void GameTime::fnTimeStart() { m_timer.fnStart(); }
 
-void GameTime::fnTimePause() {
-  m_timer.stop();
-  m_timer.removeTickHandler(rt::Handler<>(this, &GameTime::fnTimerTickHandler));
-}
+void GameTime::fnTimePause() { m_timer.fnStop(); }
 
 void GameTime::fnTimeResume() {
   if (m_bPass) return;
   fnTimeStart();
 }
+
+void GameTime::fnTimeHold(bool bHeld) { m_timer.fnHold(bHeld); }
 
 void GameTime::fnGamePass() {
   if (tracker) {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "item/NumberFontText.h"
+#include "lib/PlayTimer.h"
 #include "runtime/analytics/AnalyticsTracker.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/event/Owner.h"
-#include "runtime/time/Timer.h"
 
 class GameTime : public rt::Container, public rt::Owner {
  public:
@@ -26,6 +26,9 @@ class GameTime : public rt::Container, public rt::Owner {
   void fnTimePause();
   // Ticking on again (also when never started), unless the stage has been passed.
   void fnTimeResume();
+  // Held (the how-to-play panel is open), the clock stands still whether started or not, and
+  // starting or resuming it does not make it tick; let go, a started clock goes on from its figure.
+  void fnTimeHold(bool bHeld);
   // The stage is passed: reports the time to analytics, stops for good, and stores "00:00" for the
   // next attempt. The shown time stays.
   void fnGamePass();
@@ -46,6 +49,6 @@ class GameTime : public rt::Container, public rt::Owner {
   int m_nMode = 0;
   int m_nTime = 0;
   bool m_bPass = false;
-  rt::Timer m_timer{1000, 0};
+  PlayTimer m_timer{1000, rt::Handler<>(this, &GameTime::fnTimerTickHandler)};
   std::shared_ptr<rt::AnalyticsTracker> tracker;
 };

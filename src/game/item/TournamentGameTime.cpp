@@ -13,23 +13,24 @@ TournamentGameTime::TournamentGameTime()
     : m_mc(rt::ClipLibrary::instance().make("QX_GAME_Time")), m_txt(40, 0x444444, kTextX, 20, 200) {
   addChild(m_mc);
   addChild(m_txt.field());
-  m_timer.addTickHandler(rt::Handler<>(this, &TournamentGameTime::fnTimerHandler));
   m_nTime = TournamentStageHandler::m_nTime() > 0 ? TournamentStageHandler::m_nTime() : 0;
   fnShow(m_nTime);
 }
 
-void TournamentGameTime::fnTimeStart() { m_timer.start(); }
+void TournamentGameTime::fnTimeStart() { m_timer.fnStart(); }
+
+void TournamentGameTime::fnTimeHold(bool bHeld) { m_timer.fnHold(bHeld); }
 
 void TournamentGameTime::fnTimerHandler() { fnShow(++m_nTime); }
 
 void TournamentGameTime::fnGamePass() {
-  m_timer.stop();
+  m_timer.fnStop();
   TournamentStageHandler::m_nTime(m_nTime);
 }
 
 void TournamentGameTime::fnDisplayAllStageTime() { fnShow(TournamentStageHandler::m_nTime()); }
 
-void TournamentGameTime::fnDestory() { m_timer.stop(); }
+void TournamentGameTime::fnDestory() { m_timer.fnStop(); }
 
 void TournamentGameTime::fnShow(int nSeconds) {
   const MinutesSeconds form(nSeconds);

@@ -1,14 +1,15 @@
 #pragma once
 // The run clock of a tournament stage: MM:SS in the number font over QX_GAME_Time, going on from
-// the run's seconds so far. Idle until fnTimeStart; a pass stores its seconds as the run's. Nothing
-// pauses it, the app going to the background included. Its timer ends with it.
+// the run's seconds so far. Idle until fnTimeStart; a pass stores its seconds as the run's. It stands
+// still only while held (the how-to-play panel is open); the app going to the background, the wrong
+// notice and the other panels pause nothing. Its timer ends with it.
 #include <memory>
 
 #include "item/NumberFontText.h"
+#include "lib/PlayTimer.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/event/Owner.h"
-#include "runtime/time/Timer.h"
 
 class TournamentGameTime : public rt::Container, public rt::Owner {
  public:
@@ -17,6 +18,8 @@ class TournamentGameTime : public rt::Container, public rt::Owner {
 
   // Starts the tick: one second more every 1000 ms.
   void fnTimeStart();
+  // Held, the clock stands still whether started or not; let go, a started clock goes on.
+  void fnTimeHold(bool bHeld);
   // Stops the tick and makes the clock's seconds the run's seconds.
   void fnGamePass();
   // Shows the run's seconds (the pass panel's clock, which never ticks).
@@ -33,5 +36,5 @@ class TournamentGameTime : public rt::Container, public rt::Owner {
 
   std::shared_ptr<rt::Clip> m_mc;
   NumberFontText m_txt;
-  rt::Timer m_timer{1000, 0};
+  PlayTimer m_timer{1000, rt::Handler<>(this, &TournamentGameTime::fnTimerHandler)};
 };

@@ -122,7 +122,7 @@ void SectionBattle::fnInit() {
   m_coQuestionMark->addEventListener(QXEvent::QX_EVENT, router);
 
   if (GameConfig::first_sign_in) {
-    m_coHowToPlay->fnShowPanel();
+    fnShowHowToPlayPanel(*m_coHowToPlay);
     GameConfig::first_sign_in = false;
   }
 }
@@ -150,7 +150,7 @@ void SectionBattle::fnQXEventHandler(rt::Event& event) {
     KVRGameEvent previous(KVRGameEvent::GAME_EVENT, KVRGameEvent::GAME_PREVIOUS_SECTION_EVENT);
     dispatchEvent(previous);
   } else if (detail == QXEvent::QX_SHOW_HOW_TO_PLAY) {
-    fnShowHowToPlayPanel();
+    fnShowHowToPlayPanel(*m_coHowToPlay);
   } else if (!m_bPassed && m_coMode) {
     // After the pass the stage takes no more play: a late reveal end, digits, marks, hints and cell
     // taps are all ignored.
@@ -158,11 +158,11 @@ void SectionBattle::fnQXEventHandler(rt::Event& event) {
   }
 }
 
-void SectionBattle::fnShowHowToPlayPanel() { m_coHowToPlay->fnShowPanel(); }
-
 // --- Hints ---
 
 void SectionBattle::fnStartClock() { m_coTime->fnTimeStart(); }
+
+void SectionBattle::fnHoldClock(bool bHeld) { m_coTime->fnTimeHold(bHeld); }
 
 void SectionBattle::fnHintYesEventHandler() {
   // The cell the hint goes to; with none left nothing is sold.

@@ -48,6 +48,7 @@ class SectionBattle : public StageSectionBase {
   void fnSelectMode();
   void fnQXEventHandler(rt::Event& event);
   void fnStartClock() override;
+  void fnHoldClock(bool bHeld) override;
   void fnHintYesEventHandler() override;
   void fnStagePass() override;
   void fnPassSequence();
@@ -55,7 +56,6 @@ class SectionBattle : public StageSectionBase {
   const std::shared_ptr<rt::Node> fnPassNode() override;
   void fnPassHideFinish() override;
   void fnStageEnd(rt::Event& event);
-  void fnShowHowToPlayPanel();
 
   std::shared_ptr<rt::Clip> m_bg;
   std::shared_ptr<GameTime> m_coTime;

@@ -125,7 +125,7 @@ void SectionTournamentBattle::fnInit() {
   m_coWave->m_nTotal(static_cast<int>(TournamentStageHandler::m_arStage().size()));
 
   if (GameConfig::first_sign_in) {
-    m_coHowToPlay->fnShowPanel();
+    fnShowHowToPlayPanel(*m_coHowToPlay);
     GameConfig::first_sign_in = false;
   }
 }
@@ -166,7 +166,7 @@ void SectionTournamentBattle::fnQXEventHandler(rt::Event& event) {
   } else if (detail == QXEvent::QX_TOURNAMENT_TIME_OUT) {
     m_coTimeOut->fnDisplayPanel();
   } else if (detail == QXEvent::QX_SHOW_HOW_TO_PLAY) {
-    m_coHowToPlay->fnShowPanel();
+    fnShowHowToPlayPanel(*m_coHowToPlay);
   } else if (!m_bPassed && m_coMode) {
     // After the pass the stage takes no more play: a late reveal end, digits, marks, hints and cell
     // taps are all ignored.
@@ -174,11 +174,16 @@ void SectionTournamentBattle::fnQXEventHandler(rt::Event& event) {
   }
 }
 
+// --- Run clock ---
+
+void SectionTournamentBattle::fnStartClock() { m_coTime->fnTimeStart(); }
+
+void SectionTournamentBattle::fnHoldClock(bool bHeld) { m_coTime->fnTimeHold(bHeld); }
+
 // --- Hints (debug builds: only they show the hint button) ---
 
 // A tournament hint is free: the coin total takes a change of 0, which announces itself as any
 // change does, and the selected cell is revealed.
-void SectionTournamentBattle::fnStartClock() { m_coTime->fnTimeStart(); }
 
 void SectionTournamentBattle::fnHintYesEventHandler() {
   GameConfig::coinRecord.m_nCoinAmount(0);

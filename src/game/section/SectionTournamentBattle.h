@@ -5,7 +5,8 @@
 // stage counter, the top and foot bars, the help button, the mute toggles, the hint confirmation
 // (debug builds), the wrong-answer clip and its four panels: pass, run end, abandon and time-out.
 // Each pass posts a battle log; the pass of the run's last stage posts the run's result then, once.
-// Nothing pauses: the run clock and the countdown go on in the background and under every panel.
+// The run clock counts play only: it stands still while how-to-play is open, and nothing else pauses
+// it or the countdown, the background and the other panels included.
 // Next is a fresh stage screen for the next stage; previous is the tournament screen.
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ class SectionTournamentBattle : public StageSectionBase {
   // Stops the board's reveal, both clocks, the bars' registrations and every tween of the screen;
   // their completions and the children's listeners end here.
   void fnExit() override;
-  // Nothing pauses in a run, so the app's focus changes nothing.
+  // The app's focus pauses nothing in a run.
   void fnActiveApplication() override {}
   void fnDeactiveApplication() override {}
 
@@ -60,6 +61,7 @@ class SectionTournamentBattle : public StageSectionBase {
   void fnSelectMode();
   void fnQXEventHandler(rt::Event& event);
   void fnStartClock() override;
+  void fnHoldClock(bool bHeld) override;
   void fnHintYesEventHandler() override;
   void fnStagePass() override;
   void fnUploadBattleLog();

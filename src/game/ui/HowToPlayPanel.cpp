@@ -1,5 +1,7 @@
 #include "ui/HowToPlayPanel.h"
 
+#include <utility>
+
 #include "base/KyPanelButton.h"
 #include "base/UIShowHideAnimation.h"
 #include "handler/KVRSoundHandler.h"
@@ -30,7 +32,8 @@ HowToPlayPanel::HowToPlayPanel() {
                         rt::Handler<rt::Event&>(this, &HowToPlayPanel::fnCloseClick));
 }
 
-void HowToPlayPanel::fnShowPanel() {
+void HowToPlayPanel::fnShowPanel(rt::Handler<> onClosed) {
+  m_onClosed = std::move(onClosed);
   // A closing still running must not hide the panel just shown (nor shrink page 2 shown at once).
   rt::Tween::killTweensOf(m_mcHowToPlay02);
   setVisible(true);
@@ -59,4 +62,7 @@ void HowToPlayPanel::fnCloseClick(rt::Event&) {
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
 }
 
-void HowToPlayPanel::fnTweenHideComplete() { setVisible(false); }
+void HowToPlayPanel::fnTweenHideComplete() {
+  setVisible(false);
+  if (const rt::Handler<> onClosed = std::exchange(m_onClosed, {})) onClosed();
+}

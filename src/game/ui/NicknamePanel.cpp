@@ -25,6 +25,11 @@ NicknamePanel::NicknamePanel() : m_mc(rt::ClipLibrary::instance().make("QX_Nickn
     rt::trace("NicknamePanel: the clip has no arleady_use: a taken name shows nothing");
     m_mcUsed = std::make_shared<rt::Container>();
   }
+  m_mcFailed = m_mc->childAs<rt::Container>("sign_up_failed");
+  if (!m_mcFailed) {
+    rt::trace("NicknamePanel: the clip has no sign_up_failed: a refused sign-up shows nothing");
+    m_mcFailed = std::make_shared<rt::Container>();
+  }
   m_txtName = m_mc->childAs<rt::TextField>("txt_name");
   if (!m_txtName) {
     rt::trace("NicknamePanel: the clip has no txt_name: an input of its own is used");
@@ -38,6 +43,7 @@ NicknamePanel::NicknamePanel() : m_mc(rt::ClipLibrary::instance().make("QX_Nickn
     m_txtMessage->setY(m_txtName->y() + m_txtName->height());
     m_mc->addChild(m_txtMessage);
   }
+  m_txtName->addEventListener(rt::TextField::kChange, rt::Handler<rt::Event&>(this, &NicknamePanel::fnNameChange));
   m_txtMessage->setType(rt::TextField::Type::Dynamic);
   m_txtMessage->setSelectable(false);
   m_txtMessage->setMouseEnabled(false);
@@ -50,12 +56,11 @@ void NicknamePanel::fnDisplayPanel(rt::Handler<> callFn) {
   m_callFn = std::move(callFn);
   setVisible(true);
   KyPanelButton::fnWire(*m_mc, "btn_ok", "NicknamePanel", rt::Handler<rt::Event&>(this, &NicknamePanel::fnOkClick));
-  fnShowUsed(false);
   LanguageLayer::fnShowDeep(*m_mc);
   m_txtName->setType(rt::TextField::Type::Input);
   m_txtName->setSelectable(true);
   m_txtName->setMaxChars(m_nMaxCHars);
-  fnShowMessage("");
+  fnClearMessages();
   fnHoldFocus();
 }
 
@@ -128,8 +133,7 @@ std::string NicknamePanel::fnRefusal(const std::string& name) {
 
 void NicknamePanel::fnOkClick(rt::Event&) {
   KVRSoundHandler::fnGetInstance().fnEmbeddedSoundButton();
-  fnShowUsed(false);
-  fnShowMessage("");
+  fnClearMessages();
   const std::string name = m_txtName->text();
   if (name.empty()) return;
   const std::string refusal = fnRefusal(name);
@@ -153,17 +157,21 @@ void NicknamePanel::fnDuplicateReply(TournamentRequests::NameCheck check) {
                                        {this, &NicknamePanel::fnIOError});
       break;
     case TournamentRequests::NameCheck::Taken:
-      fnShowUsed(true);
+      fnShowRefused(true);
       break;
     case TournamentRequests::NameCheck::Other:
-      rt::trace("NicknamePanel: the duplicate check did not answer free or taken");
+      rt::trace("NicknamePanel: the duplicate check did not answer free or taken; OK can ask again");
+      fnShowRefused(false);
       break;
   }
 }
 
-void NicknamePanel::fnSignUpReply(bool bSignedUp) {
-  if (!bSignedUp) {
-    rt::trace("NicknamePanel: the sign-up was not accepted");
+void NicknamePanel::fnSignUpReply(TournamentRequests::SignUp answer) {
+  if (answer != TournamentRequests::SignUp::Done) {
+    const bool bTaken = answer == TournamentRequests::SignUp::Taken;
+    rt::trace(bTaken ? "NicknamePanel: the sign-up found the name taken since the check"
+                     : "NicknamePanel: the sign-up was not accepted; OK can try again");
+    fnShowRefused(bTaken);
     return;
   }
   LocalSaver::instance().save(EnumLocalSave::NICKNAME, m_strNickname);
@@ -184,6 +192,18 @@ void NicknamePanel::fnReconectServer(rt::Event&) {
   fnSendDuplicateCheck();
 }
 
-void NicknamePanel::fnShowUsed(bool bShow) { m_mcUsed->setVisible(bShow); }
+void NicknamePanel::fnShowRefused(bool bTaken) {
+  fnClearMessages();
+  (bTaken ? m_mcUsed : m_mcFailed)->setVisible(true);
+}
+
+void NicknamePanel::fnClearMessages() {
+  m_mcUsed->setVisible(false);
+  m_mcFailed->setVisible(false);
+  fnShowMessage("");
+}
+
+// What is shown is about the name as it stood; an edit makes it stale.
+void NicknamePanel::fnNameChange(rt::Event&) { fnClearMessages(); }
 
 void NicknamePanel::fnShowMessage(const std::string& strMessage) { m_txtMessage->setText(strMessage); }

@@ -4,6 +4,7 @@
 
 #include "runtime/display/TextMetrics.h"
 #include "runtime/display/Utf8.h"
+#include "runtime/event/Event.h"
 
 namespace rt {
 
@@ -58,13 +59,19 @@ void TextField::typeText(std::string_view utf8) {
   }
   if (next == text_) return;
   text_ = std::move(next);
-  invalidate();
+  changedByInput();
 }
 
 void TextField::eraseLastChar() {
   if (text_.empty()) return;
   Utf8::popBack(text_);
+  changedByInput();
+}
+
+void TextField::changedByInput() {
   invalidate();
+  Event change(kChange);
+  dispatchEvent(change);
 }
 
 std::optional<Rect> TextField::contentBounds() const { return Rect{0, 0, boxWidth_, boxHeight_}; }

@@ -14,6 +14,9 @@ namespace rt {
 class TextField : public Node {
  public:
   enum class Type { Dynamic, Input };
+  // Raised on the field (not bubbling) after typing or an erase has changed its text; text set by
+  // code raises nothing.
+  static constexpr const char* kChange = "change";
   // Where the text sits in a box taller than it.
   enum class VAlign { Top, Middle, Bottom };
 
@@ -62,7 +65,7 @@ class TextField : public Node {
   int numLines() const;
 
   // Typing into an input field: appends what fits under maxChars (a byte that is not UTF-8 as U+FFFD);
-  // erases the last character.
+  // erases the last character. Either raises kChange when the text changes.
   void typeText(std::string_view utf8);
   void eraseLastChar();
 
@@ -71,6 +74,7 @@ class TextField : public Node {
 
  private:
   TextMetrics::Size measured() const;
+  void changedByInput();
 
   std::string text_;
   TextFormat format_;

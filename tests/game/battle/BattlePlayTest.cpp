@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "lib/MinutesSeconds.h"
 
 namespace {
 
@@ -356,6 +357,52 @@ TEST_F(BattlePlayTest, HowToPlayOpensOnTheFirstStageOfTheRunThatMadeTheMemberIdO
   ASSERT_TRUE(tapPassPanel());
   host.advance(kRevealMs);
   EXPECT_EQ(shown<HowToPlayPanel>(), nullptr) << "the next stage opens without it";
+}
+
+// The stage clock counts play only: while how-to-play is open (over the first stage's reveal, or
+// from the help button mid-play) it stands still, an activation included, and so does the stored
+// time; it goes on from the same figure a second after the panel has closed.
+TEST_F(BattlePlayTest, TheClockStandsStillWhileHowToPlayIsOpenAndGoesOnFromTheSameFigure) {
+  const auto seconds = [](const std::string& text) { return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3)); };
+  struct Case {
+    const char* how;
+    bool bFirstLaunch;
+    int nIndex;
+  };
+  for (const Case c : {Case{"first launch", true, 2}, Case{"help button", false, 3}}) {
+    SCOPED_TRACE(c.how);
+    GameConfig::first_sign_in = c.bFirstLaunch;
+    if (!app) fnStart();
+    if (!standIn()) {
+      ASSERT_TRUE(tapBack());
+    }
+    fnOpen(1, c.nIndex);
+    const std::string key = stageKey("time_", 1, c.nIndex);
+    if (!c.bFirstLaunch) {
+      host.advance(5000);
+      ASSERT_NE(clockText(), "00:00");
+      ASSERT_TRUE(driver.tap(*nodesOf<BtnQuestionMark>(*fnCurrent()).front()));
+    }
+    ASSERT_NE(shown<HowToPlayPanel>(), nullptr);
+    const std::string figure = clockText();
+    EXPECT_EQ(figure, c.bFirstLaunch ? "00:00" : stored(key));
+    host.advance(20000);
+    host.deactivate();
+    host.activate();
+    host.advance(20000);
+    EXPECT_EQ(clockText(), figure) << "the clock stands still under the panel";
+    EXPECT_EQ(stored(key), figure);
+    ASSERT_TRUE(driver.tap("btn_right"));
+    ASSERT_TRUE(driver.tap("btn_close"));
+    host.advance(300);
+    ASSERT_EQ(shown<HowToPlayPanel>(), nullptr);
+    EXPECT_EQ(clockText(), figure);
+    host.advance(1000);
+    EXPECT_EQ(clockText(), MinutesSeconds(seconds(figure) + 1).fnText()) << "it goes on once the panel has closed";
+    EXPECT_EQ(stored(key), clockText());
+    host.advance(3000);
+    EXPECT_EQ(clockText(), MinutesSeconds(seconds(figure) + 4).fnText());
+  }
 }
 
 TEST_F(BattlePlayTest, EveryResizePlacesFromTheDesignPositionsPlusTheOffsetOfThatMoment) {

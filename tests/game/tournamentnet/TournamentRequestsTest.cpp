@@ -20,8 +20,11 @@ struct Panel : rt::Owner {
               log.push_back(c == NameCheck::Free ? "free" : c == NameCheck::Taken ? "taken" : "other");
             }};
   }
-  rt::Handler<bool> signUp() {
-    return {this, "sign-up", [this](bool ok) { log.push_back(ok ? "signed up" : "not signed up"); }};
+  rt::Handler<TournamentRequests::SignUp> signUp() {
+    using SignUp = TournamentRequests::SignUp;
+    return {this, "sign-up", [this](SignUp s) {
+              log.push_back(s == SignUp::Done ? "signed up" : s == SignUp::Taken ? "taken" : "not signed up");
+            }};
   }
   rt::Handler<std::optional<TournamentReward>> reward() {
     return {this, "reward", [this](const std::optional<TournamentReward>& r) {
@@ -69,7 +72,7 @@ TEST_F(TournamentRequestsTest, DuplicateCheckAndSignUpSendTheirFieldsAndFollowTh
   ASSERT_TRUE(panel.waitFor(2));
   TournamentRequests::fnSendDuplicateCheck("Ann", panel.check(), panel.failure());
   ASSERT_TRUE(panel.waitFor(3));
-  EXPECT_EQ(panel.log, (std::vector<std::string>{"signed up", "not signed up", "taken"}));
+  EXPECT_EQ(panel.log, (std::vector<std::string>{"signed up", "taken", "taken"}));
   const auto signUps = server.bodies(Exchange::SignUp);
   ASSERT_EQ(signUps.size(), 2u);
   EXPECT_EQ(signUps[0], (Json{{"id", kMember}, {"name", "Ann"}, {"social_type", 0}}));
@@ -93,6 +96,7 @@ TEST_F(TournamentRequestsTest, UserRequestFaultsAreOtherRepliesOrFailures) {
       {"code as text", faultWith([](StandInFault& x) { x.codeAsText = true; }), "free", "signed up"},
       {"code 201", faultWith([](StandInFault& x) { x.code = 201; }), "other", "not signed up"},
       {"no status", faultWith([](StandInFault& x) { x.missing = {"status"}; }), "other", "not signed up"},
+      {"status 2", faultWith([](StandInFault& x) { x.set = {{"status", 2}}; }), "other", "not signed up"},
       {"null status", faultWith([](StandInFault& x) { x.nulls = {"status"}; }), "other", "not signed up"},
       {"not JSON", faultWith([](StandInFault& x) { x.notJson = true; }), "other", "not signed up"},
       {"HTTP 500 with code 200", faultWith([](StandInFault& x) { x.status = 500; }), "free", "signed up"},

@@ -202,6 +202,104 @@ TEST_F(SignUpTest, OtherAnswersChangeNothing) {
   ASSERT_TRUE(fnWaitLoaded());
 }
 
+// A sign-up the server refuses says so under the input: the already-used art when another member
+// took the name between the check and the sign-up, the sign-up-failed art for any other answer of
+// either request. The typed name stays, and OK asks again (what the server then says of the name is
+// its own affair: the stand-in keeps a name it answered with another code); a new name goes through.
+TEST_F(SignUpTest, ARefusalSaysWhyKeepsTheNameAndOkTriesAgain) {
+  struct Case {
+    const char* what;
+    Exchange spoilt;
+    StandInFault fault;
+    const char* art;   // the art that shows
+    bool bAgainPasses;  // the server takes the same name at the second OK
+  };
+  const std::vector<Case> cases = {
+      {"taken since the check", Exchange::DuplicateCheck, StandInFault{.set = {{"status", 0}}, .times = 1}, "arleady_use",
+       false},
+      {"sign-up code 500", Exchange::SignUp, StandInFault{.code = 500, .times = 1}, "sign_up_failed", false},
+      {"sign-up status 2", Exchange::SignUp, StandInFault{.set = {{"status", 2}}, .times = 1}, "sign_up_failed", false},
+      {"sign-up not JSON", Exchange::SignUp, StandInFault{.notJson = true, .times = 1}, "sign_up_failed", false},
+      {"check code 201", Exchange::DuplicateCheck, StandInFault{.code = 201, .times = 1}, "sign_up_failed", true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalSaver::instance().clear();
+    GameConfig::NICKNAME.clear();
+    const std::string name = "Ann" + std::to_string(n++);
+    const bool bTaken = std::string(c.art) == "arleady_use";
+    if (bTaken) server.takeNickname(name, "FEDCBA9876543210");
+    server.setFault(c.spoilt, c.fault);
+    fnOpen();
+    fnTypeName(name);
+    const int checks = server.count(Exchange::DuplicateCheck);
+    ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+    ASSERT_TRUE(fnPump([&] { return fnPartShown<NicknamePanel>(c.art); }));
+    EXPECT_FALSE(fnPartShown<NicknamePanel>(bTaken ? "sign_up_failed" : "arleady_use"));
+    EXPECT_EQ(fnFind<NicknamePanel>()->fnMessageField()->text(), "");
+    EXPECT_EQ(fnNameText(), name) << "the typed name stays";
+    EXPECT_TRUE(fnShown<NicknamePanel>());
+    EXPECT_FALSE(fnShown<CheckNetworkPanel>());
+    EXPECT_TRUE(GameConfig::NICKNAME.empty());
+    EXPECT_FALSE(LocalSaver::instance().getValue(EnumLocalSave::NICKNAME).has_value());
+
+    ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+    EXPECT_FALSE(fnPartShown<NicknamePanel>(c.art)) << "hidden at once, before the new check";
+    ASSERT_TRUE(fnReceived(Exchange::DuplicateCheck, checks + 2)) << "OK asks again";
+    ASSERT_TRUE(fnSettle());
+    if (!c.bAgainPasses) {
+      ASSERT_TRUE(fnPump([&] { return fnPartShown<NicknamePanel>("arleady_use"); }));
+      fnTypeName(name + "b");
+      ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+    }
+    ASSERT_TRUE(fnWaitLoaded());
+    EXPECT_EQ(GameConfig::NICKNAME, c.bAgainPasses ? name : name + "b");
+    fnLeave();
+    fnSettle();
+  }
+}
+
+// Whatever stands under the input (the device's message, the already-used art, the sign-up-failed
+// art) is about the name as it was: the first key that changes the text takes it away, before OK.
+TEST_F(SignUpTest, AnyMessageGoesAsSoonAsTheTypedTextChanges) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    StandInFault signUpFault;
+    const char* art;  // nullptr: the message line
+  };
+  const std::vector<Case> cases = {
+      {"device message", "ab-c", {}, nullptr},
+      {"already used", "Taken", {}, "arleady_use"},
+      {"sign-up failed", "Fails", StandInFault{.code = 500}, "sign_up_failed"},
+  };
+  for (const auto& c : cases) {
+    for (const bool bErase : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (bErase ? ", a character erased" : ", a character typed"));
+      const std::string typed = c.typed + (bErase ? "A" : "B");  // the server keeps what it was sent
+      if (c.art && std::string(c.art) == "arleady_use") server.takeNickname(typed, "FEDCBA9876543210");
+      server.setFault(Exchange::SignUp, c.signUpFault);
+      fnOpen();
+      fnTypeName(typed);
+      ASSERT_TRUE(fnTap<NicknamePanel>("btn_ok"));
+      const auto message = fnFind<NicknamePanel>()->fnMessageField();
+      const auto showing = [&] { return c.art ? fnPartShown<NicknamePanel>(c.art) : !message->text().empty(); };
+      ASSERT_TRUE(fnPump(showing));
+      if (bErase) {
+        host.pressKey(rt::KeyEvent::kBackspace);
+      } else {
+        host.typeText("z");
+      }
+      EXPECT_FALSE(showing());
+      EXPECT_EQ(message->text(), "");
+      fnLeave();
+      fnSettle();
+    }
+  }
+  server.clearFaults();
+}
+
 // A failed request waits for OK; the retry always asks from the duplicate check. A sign-up whose
 // reply was lost after the server took the name finds the name taken on the retry (the server's
 // duplicate check knows names, not members).

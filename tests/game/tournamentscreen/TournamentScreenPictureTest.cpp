@@ -1,7 +1,7 @@
 // The tournament screen and its panels painted for a look, in English and Chinese: each type with a
-// full leaderboard and the player's own row, the nickname panel with each message, the
-// check-network panel, the reward and advance-bonus panels, and a leaderboard of names that run
-// to thousands of characters. TOURNAMENT_SCREEN_PREVIEW_DIR keeps
+// full leaderboard and the player's own row, the nickname panel with each message (a refused
+// sign-up's among them), the check-network panel, the reward and advance-bonus panels, and a
+// leaderboard of names that run to thousands of characters. TOURNAMENT_SCREEN_PREVIEW_DIR keeps
 // the pictures.
 #include <cstdlib>
 #include <filesystem>
@@ -108,13 +108,17 @@ TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
     std::string typed;
     int oks;
   };
+  int failures = 0;
   for (const char* language : kPictureLanguages) {
     for (const Picture& p : {Picture{"Prompt", "", 0}, Picture{"Typed", "小明Ann42", 0}, Picture{"Taken", "Taken", 1},
-                             Picture{"Character", "Ann Lee", 1}, Picture{"Length", "", 1}}) {
+                             Picture{"Character", "Ann Lee", 1}, Picture{"Length", "", 1}, Picture{"Failed", "Fails", 1}}) {
       SCOPED_TRACE(p.name);
       GameConfig::device_Language = language;
+      const bool bFails = std::string(p.name) == "Failed";
+      // The stand-in keeps a name whose sign-up it answered with another code: a new one each time.
+      if (bFails) server.setFault(Exchange::SignUp, StandInFault{.code = 500, .times = 1});
       fnOpen();
-      fnTypeName(p.typed);
+      fnTypeName(bFails ? p.typed + std::to_string(failures++) : p.typed);
       // Typing stops at 14; a longer text comes only from code (a message left in the input).
       if (std::string(p.name) == "Length") fnFind<NicknamePanel>()->fnNameField()->setText("abcdefghijklmnop");
       for (int i = 0; i < p.oks; ++i) {
@@ -122,6 +126,9 @@ TEST_F(TournamentScreenPictureTest, NicknamePanelWithEachMessage) {
       }
       if (std::string(p.name) == "Taken") {
         ASSERT_TRUE(fnPump([&] { return fnPartShown<NicknamePanel>("arleady_use"); }));
+      }
+      if (bFails) {
+        ASSERT_TRUE(fnPump([&] { return fnPartShown<NicknamePanel>("sign_up_failed"); }));
       }
       fnShot(std::string("Nickname_") + p.name + "_" + language);
       fnLeave();

@@ -6,11 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "TStageFixture.h"
+#include "button/BtnQuestionMark.h"
 #include "item/ItemTime.h"
 #include "item/TournamentWave.h"
 #include "lib/MinutesSeconds.h"
 #include "orvenda/util/LocalSaver.h"
 #include "runtime/display/Clip.h"
+#include "ui/HowToPlayPanel.h"
 
 namespace {
 
@@ -118,6 +120,56 @@ TEST_F(TournamentRunTest, AWholeRunCarriesItsClockLogsEveryPassAndPostsTheResult
   EXPECT_EQ(results[0]["tourment_id"], server.tournamentId("bronze"));
   EXPECT_EQ(results[0]["time"], total);
   EXPECT_EQ(TournamentAdvanceBonus::fnHeld(), 35);
+}
+
+// The run clock counts play only: while how-to-play is open (over the first stage's reveal on the
+// launch that made the member id, then from the help button in the middle of the next stage) it
+// stands still, and it goes on from the same figure once the panel has closed. The period's
+// countdown runs on under the panel. The run's seconds, the battle logs and the result carry the
+// clock's figures.
+TEST_F(TournamentRunTest, TheRunClockStandsStillWhileHowToPlayIsOpenAndTheCountdownRunsOn) {
+  server.setConfig("bronze", {.stage = "2,0,0,0,0,0", .answerAmount = "1,0,0,0,0,0"});
+  fnStart();
+  fnLoad(3600);
+  GameConfig::first_sign_in = true;
+  fnGo();
+  for (int stage = 1; stage <= 2; ++stage) {
+    SCOPED_TRACE(stage == 1 ? "first launch, over the reveal" : "help button, in play");
+    if (stage == 2) {
+      host.advance(kRevealMs + 4000);
+      ASSERT_GT(clockSeconds(), TournamentStageHandler::m_nTime()) << "the clock runs in play";
+      ASSERT_TRUE(driver.tap(*first<BtnQuestionMark>()));
+    }
+    ASSERT_NE(shown<HowToPlayPanel>(), nullptr);
+    const int figure = clockSeconds();
+    const std::string text = textIn(*first<TournamentGameTime>());
+    if (stage == 1) {
+      EXPECT_EQ(text, "00:00") << "the reveal ended under the panel";
+    }
+    const int left = TournamentLeaderboardTime::left;
+    host.advance(30000);
+    EXPECT_EQ(clockSeconds(), figure) << "the clock stands still under the panel";
+    EXPECT_EQ(textIn(*first<TournamentGameTime>()), text);
+    EXPECT_EQ(TournamentLeaderboardTime::left, left - 30) << "the period's countdown runs on";
+    ASSERT_TRUE(tapIn<HowToPlayPanel>("btn_right"));
+    ASSERT_TRUE(tapIn<HowToPlayPanel>("btn_close"));
+    host.advance(300);
+    ASSERT_EQ(shown<HowToPlayPanel>(), nullptr);
+    EXPECT_EQ(clockSeconds(), figure);
+    host.advance(1000);
+    EXPECT_EQ(clockSeconds(), figure + 1) << "it goes on once the panel has closed";
+    host.advance(2000);
+    EXPECT_EQ(textIn(*first<TournamentGameTime>()), MinutesSeconds(figure + 3).fnText());
+    solve();
+    host.advance(1000);
+    ASSERT_NE(shown<TournamentGamePassPanel>(), nullptr);
+    EXPECT_EQ(TournamentStageHandler::m_nTime(), figure + 3) << "the run's seconds are the clock's";
+    ASSERT_TRUE(received(Exchange::BattleLog, stage));
+    EXPECT_EQ(server.bodies(Exchange::BattleLog).back()["play_time"], figure + 3);
+    ASSERT_TRUE(tapPassPanel());
+  }
+  ASSERT_TRUE(received(Exchange::Result, 1));
+  EXPECT_EQ(server.bodies(Exchange::Result)[0]["time"], TournamentStageHandler::m_nTime());
 }
 
 TEST_F(TournamentRunTest, AWrongFillingShowsTheNoticeAndTheBarTakesTapsAgainAfterIt) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextMetrics.h"
+#include "runtime/event/Event.h"
+#include "runtime/event/Handler.h"
+#include "runtime/event/Owner.h"
 
 namespace {
 
@@ -68,6 +72,26 @@ TEST(TextField, TypingHonoursTheLimitInSixteenBitUnits) {
   EXPECT_EQ(t.text(), "a");
   t.setText("longer than the limit");  // code is not limited
   EXPECT_EQ(t.text(), "longer than the limit");
+}
+
+// Typing and erasing that change the text tell the field's listeners; code setting it, typing that
+// the limit stops and erasing an empty field do not.
+TEST(TextField, OnlyInputThatChangesTheTextRaisesChange) {
+  struct Ear : rt::Owner {
+    std::vector<std::string> heard;
+    void onChange(rt::Event& e) { heard.push_back(static_cast<rt::TextField*>(e.target())->text()); }
+  } ear;
+  auto t = std::make_shared<rt::TextField>();
+  t->setType(rt::TextField::Type::Input);
+  t->setMaxChars(2);
+  t->addEventListener(rt::TextField::kChange, rt::Handler<rt::Event&>(&ear, &Ear::onChange));
+  t->typeText("ab");
+  t->typeText("c");  // past the limit
+  t->setText("xy");
+  t->eraseLastChar();
+  t->eraseLastChar();
+  t->eraseLastChar();  // nothing left
+  EXPECT_EQ(ear.heard, (std::vector<std::string>{"ab", "x", ""}));
 }
 
 // Typed text may reach a JSON body: what is not UTF-8 goes in as U+FFFD, one for each broken byte.
