@@ -161,7 +161,9 @@ class KeyValueStore::Db {
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     StoredValue out;
     const int rc = sqlite3_step(get_);
-    if (rc == SQLITE_ROW) {
+    if (rc == SQLITE_ROW && sqlite3_column_type(get_, 1) == SQLITE_NULL) {
+      tracef("store: ", key, " holds no value (NULL) and is read as absent");
+    } else if (rc == SQLITE_ROW) {
       switch (sqlite3_column_int(get_, 0)) {
         case kBool: out = StoreValue(sqlite3_column_int64(get_, 1) != 0); break;
         case kInt: out = StoreValue(static_cast<std::int64_t>(sqlite3_column_int64(get_, 1))); break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -286,6 +287,19 @@ TEST_F(Store, AnUnwritableLocationKeepsTheStoreInMemory) {
   EXPECT_TRUE(traces.has("store not writable (")) << traces.lines.front();
   EXPECT_TRUE(traces.has("progress kept in memory until the game ends"));
   EXPECT_FALSE(traces.has("not an error"));
+}
+
+// A row an editor left without a value reads as absent, with a trace line.
+TEST_F(Store, ARowWithoutAValueIsReadAsAbsentWithATrace) {
+  { KeyValueStore(file()).save("COIN_RECORD", std::int64_t{200}); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE store SET value = NULL WHERE key = 'COIN_RECORD'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  TraceCapture traces;
+  KeyValueStore store(file());
+  EXPECT_FALSE(store.get("COIN_RECORD").has_value());
+  EXPECT_TRUE(traces.has("store: COIN_RECORD holds no value (NULL) and is read as absent"));
 }
 
 struct NumberCase {
