@@ -1,14 +1,19 @@
 #include "runtime/store/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <optional>
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "runtime/event/Owner.h"
 #include "runtime/time/Scheduler.h"
@@ -74,6 +79,29 @@ std::string utcStamp() {
   return buf;
 }
 
+// Syncs a folder, so that the entries made in it survive a power cut.
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0)
+    tracef("store: the folder ", folder.string(), " could not be synced (", std::strerror(errno),
+           "); a power cut soon may lose what was made in it");
+  if (fd >= 0) ::close(fd);
+}
+
+// Makes `folder` and the missing folders above it, each synced into the folder that holds it, so a
+// power cut early in the first session cannot lose the store's folder.
+void makeFolder(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> missing;
+  for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  if (missing.empty() || !fs::create_directories(folder, ec)) return;  // a failure shows when the file opens
+  for (auto p = missing.rbegin(); p != missing.rend(); ++p)
+    syncFolder(p->has_parent_path() ? p->parent_path() : fs::path("."));
+}
+
 // Renames a damaged store (and its write-ahead log) aside, keeping it for inspection; gives the new
 // name, or none (with the reason in `why`) when the file cannot be moved.
 std::optional<fs::path> setAside(const fs::path& file, std::string& why) {
@@ -97,8 +125,7 @@ class KeyValueStore::Db {
  public:
   explicit Db(const fs::path& file) {
     Scheduler::instance();  // made first, so it outlives the store's wake-ups
-    std::error_code ec;
-    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) makeFolder(file.parent_path());
     std::string why;
     Outcome outcome = openFile(file, why);
     if (outcome == Outcome::Damaged) {
