@@ -286,7 +286,7 @@ class KeyValueStore::Db {
     if (stepOpen_) {
       done = apply();
     } else {
-      stepOpen_ = runPlain(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+      stepOpen_ = run(begin_);
       done = stepOpen_ && putUnwritten() && apply();
     }
     if (!done) {
@@ -308,7 +308,7 @@ class KeyValueStore::Db {
       return;
     }
     if (!failed) {
-      if (runPlain(db_, "COMMIT") == SQLITE_OK) {
+      if (run(commit_)) {
         if (!unwritten_.empty()) tracef("store: the saves kept in memory since a failed commit are written");
         unwritten_ = Unwritten();
         committed(soon);
@@ -439,13 +439,24 @@ class KeyValueStore::Db {
                               "INSERT INTO store(key, type, value) VALUES(?1, ?2, ?3)"
                               " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                               -1, &put_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_, "SELECT type, value FROM store WHERE key = ?1", -1, &get_, nullptr) == SQLITE_OK;
+           sqlite3_prepare_v2(db_, "SELECT type, value FROM store WHERE key = ?1", -1, &get_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr) == SQLITE_OK;
+  }
+
+  // Runs a prepared statement that gives no rows.
+  static bool run(sqlite3_stmt* st) {
+    const bool done = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+    return done;
   }
 
   void finalize() {
     sqlite3_finalize(put_);
     sqlite3_finalize(get_);
-    put_ = get_ = nullptr;
+    sqlite3_finalize(begin_);
+    sqlite3_finalize(commit_);
+    put_ = get_ = begin_ = commit_ = nullptr;
   }
 
   void close() {
@@ -457,6 +468,8 @@ class KeyValueStore::Db {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
   int depth_ = 0;
   Unwritten step_;           // the open step's writes, until its commit succeeds
   bool stepOpen_ = false;    // the open step's transaction has begun
