@@ -1,5 +1,5 @@
-// A committed save to the local store: each save is in the write-ahead log before it returns (the
-// log reaches the disk at most once a second). Target: median under 1 ms.
+// A committed save to the local store: each save is in the write-ahead log before it returns (a
+// wake-up syncs the log to the disk within the second; none runs here). Target: median under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -101,17 +101,18 @@ void GameTime::fnDestory() { fnTimePause(); }
 
 void GameTime::fnTimerTickHandler() {
   ++m_nTime;
-  fnShowTime(true);
+  // A power cut may take back the last few seconds of the count: the tick's save may wait for its sync.
+  fnShowTime(true, rt::KeyValueStore::Sync::MayWait);
 }
 
-void GameTime::fnShowTime(bool bStore) {
+void GameTime::fnShowTime(bool bStore, rt::KeyValueStore::Sync sync) {
   const MinutesSeconds time(m_nTime);
   const std::string text = time.fnText();
   m_txtTime.field()->setX(time.fnIsWide() ? kTextWideX : kTextX);
   m_txtTime.setText(text);
-  if (bStore) fnSave(text);
+  if (bStore) fnSave(text, sync);
 }
 
-void GameTime::fnSave(const std::string& strTime) const {
-  if (!m_strKey.empty()) LocalSaver::instance().save(m_strKey, strTime);
+void GameTime::fnSave(const std::string& strTime, rt::KeyValueStore::Sync sync) const {
+  if (!m_strKey.empty()) LocalSaver::instance().save(m_strKey, strTime, sync);
 }

@@ -12,6 +12,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/event/Owner.h"
+#include "runtime/store/KeyValueStore.h"
 
 class GameTime : public rt::Container, public rt::Owner {
  public:
@@ -40,8 +41,8 @@ class GameTime : public rt::Container, public rt::Owner {
  private:
   void fnTimerTickHandler();
   // Shows (and with `bStore` stores) the time of m_nTime.
-  void fnShowTime(bool bStore);
-  void fnSave(const std::string& strTime) const;
+  void fnShowTime(bool bStore, rt::KeyValueStore::Sync sync = rt::KeyValueStore::Sync::Soon);
+  void fnSave(const std::string& strTime, rt::KeyValueStore::Sync sync = rt::KeyValueStore::Sync::Soon) const;
 
   std::shared_ptr<rt::Clip> m_mcTime;
   NumberFontText m_txtTime;

@@ -1,6 +1,6 @@
 // An idle stage screen costs nothing between the clock's ticks: with the reveal and the badge's
-// drop-in over, the screen needs paint once a second, and what changes between two frames lies
-// within the clock.
+// drop-in over, the screen needs paint once a second, what changes between two frames lies within
+// the clock, and the clock's count is synced to the disk once every five seconds.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -9,6 +9,7 @@
 #include "BattleFixture.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/store/KeyValueStore.h"
 
 namespace {
 
@@ -47,6 +48,32 @@ TEST_F(BattleIdleTest, TheIdleScreenRepaintsOnlyTheClockOnceASecond) {
   EXPECT_GE(top, face.y);
   EXPECT_LE(right, face.x + face.width);
   EXPECT_LE(bottom, face.y + face.height);
+}
+
+// The clock saves its count every second, but a stage left open syncs the store only every five
+// seconds; a digit entered is synced within the second, with no sync inside the tap.
+TEST_F(BattleIdleTest, AnOpenStageSyncsItsClockEveryFiveSecondsAndADigitWithinTheSecond) {
+  fnOpen(3, 21);
+  host.advance(5000);
+  struct Syncs {
+    Syncs() {
+      rt::KeyValueStore::setProbe([this](rt::KeyValueStore::Probe p) { n += p == rt::KeyValueStore::Probe::Sync; });
+    }
+    ~Syncs() { rt::KeyValueStore::setProbe(nullptr); }
+    int n = 0;
+  } syncs;
+  const std::string before = clockText();
+  host.advance(30000);
+  ASSERT_NE(clockText(), before);
+  EXPECT_GE(syncs.n, 5);
+  EXPECT_LE(syncs.n, 6) << "30 s of ticks";
+  const int idle = syncs.n;
+  const auto cell = blanks().front();
+  ASSERT_TRUE(tapCell(*cell));
+  ASSERT_TRUE(tapKey(solution(*cell)));
+  EXPECT_EQ(syncs.n, idle);
+  host.advance(1000);
+  EXPECT_EQ(syncs.n, idle + 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/FullDisk.h"
 #include "support/ManualTime.h"
 #include "support/TraceCapture.h"
 #include "runtime/store/KeyValueStore.h"
@@ -162,8 +164,10 @@ struct Heard {
   int syncs = 0;
 };
 
-// Saves are committed at once but not synced each on its own: a burst of saves gets one sync when
-// the second after the last sync is over, a step is one commit, and nothing is synced twice.
+// Saves are committed at once but not synced each on its own: a burst of saves gets one sync from a
+// wake-up that leaves the sync itself room within the second, a step is one commit, nothing is synced
+// twice, and a commit long after the last sync waits for the wake-up too. Every instant is the
+// scheduler's hand-moved clock.
 TEST_F(Store, CommitsWaitAtMostASecondForOneSync) {
   ManualTime time;
   KeyValueStore store(file());
@@ -175,19 +179,80 @@ TEST_F(Store, CommitsWaitAtMostASecondForOneSync) {
   });
   EXPECT_EQ(heard.commits, 51);
   EXPECT_EQ(heard.syncs, 0);
-  time.advance(999);
+  time.advance(899);
+  EXPECT_EQ(heard.syncs, 0);
+  time.advance(1);
+  EXPECT_EQ(heard.syncs, 1) << "a tenth of the second is left for the sync";
+  time.advance(5000);
+  EXPECT_EQ(heard.syncs, 1) << "nothing new to sync";
+  store.save("PEN_COLOR", std::int64_t{5});
+  EXPECT_EQ(heard.syncs, 1) << "no sync inside the save, however long after the last";
+  time.advance(900);
+  EXPECT_EQ(heard.syncs, 2);
+  KeyValueStore::syncAll();
+  EXPECT_EQ(heard.syncs, 2);
+  store.save("PEN_COLOR", std::int64_t{4});
+  KeyValueStore::syncAll();
+  EXPECT_EQ(heard.syncs, 3) << "going to the background syncs at once";
+  time.advance(2000);
+  EXPECT_EQ(heard.syncs, 3);
+}
+
+// Saving the value a key holds (same type, same value) writes nothing and leaves nothing to sync,
+// alone or in a step; a value of another type is a change.
+TEST_F(Store, ASaveOfTheValueHeldWritesNothing) {
+  ManualTime time;
+  KeyValueStore store(file());
+  store.save("TOTAL_QUIZ_HARD", std::int64_t{600});
+  store.save("MUSIC_MUTE", false);
+  time.advance(1000);
+  Heard heard;
+  store.save("TOTAL_QUIZ_HARD", std::int64_t{600});
+  store.inOneStep([&] {
+    store.save("MUSIC_MUTE", false);
+    store.save("TOTAL_QUIZ_HARD", std::int64_t{600});
+  });
+  time.advance(5000);
+  EXPECT_EQ(heard.commits, 0);
+  EXPECT_EQ(heard.syncs, 0);
+  store.save("TOTAL_QUIZ_HARD", std::string("600"));
+  store.save("MUSIC_MUTE", std::int64_t{0});
+  EXPECT_EQ(heard.commits, 2);
+  EXPECT_EQ(*store.get("MUSIC_MUTE"), StoreValue(std::int64_t{0}));
+}
+
+// A clock's count may wait for its sync up to five seconds (less the room for the sync), so a stage
+// left open syncs once every five seconds; anything else that comes brings the sync forward to its
+// own second.
+TEST_F(Store, SavesThatMayWaitAreSyncedWithinFiveSeconds) {
+  ManualTime time;
+  KeyValueStore store(file());
+  Heard heard;
+  const auto tick = [&](int second) {
+    store.save("time_3_21", std::string("00:") + (second < 10 ? "0" : "") + std::to_string(second),
+               KeyValueStore::Sync::MayWait);
+  };
+  tick(1);
+  time.advance(4899);
   EXPECT_EQ(heard.syncs, 0);
   time.advance(1);
   EXPECT_EQ(heard.syncs, 1);
-  time.advance(5000);
-  EXPECT_EQ(heard.syncs, 1) << "nothing new to sync";
-  KeyValueStore::syncAll();
-  EXPECT_EQ(heard.syncs, 1);
-  store.save("PEN_COLOR", std::int64_t{4});
-  KeyValueStore::syncAll();
-  EXPECT_EQ(heard.syncs, 2) << "going to the background syncs at once";
+  // A stage left open for 20 more seconds, one tick a second.
+  for (int second = 2; second <= 21; ++second) {
+    time.advance(second == 2 ? 100 : 1000);
+    tick(second);
+  }
+  time.advance(4900);
+  EXPECT_EQ(heard.syncs, 5) << "one sync each five seconds";
+  tick(22);
   time.advance(2000);
-  EXPECT_EQ(heard.syncs, 2);
+  store.save("cube_3_21_4", std::string("number:7"));
+  time.advance(899);
+  EXPECT_EQ(heard.syncs, 5);
+  time.advance(1);
+  EXPECT_EQ(heard.syncs, 6) << "a digit waits a second at most, and takes the clock's count along";
+  time.advance(10000);
+  EXPECT_EQ(heard.syncs, 6);
 }
 
 // A child saves in a loop and tells the parent after each save returns; the parent kills it without
@@ -286,6 +351,93 @@ TEST_F(Store, AnUnwritableLocationKeepsTheStoreInMemory) {
   EXPECT_TRUE(traces.has("store not writable (")) << traces.lines.front();
   EXPECT_TRUE(traces.has("progress kept in memory until the game ends"));
   EXPECT_FALSE(traces.has("not an error"));
+}
+
+int linesWith(const TraceCapture& traces, const std::string& text) {
+  return static_cast<int>(std::count_if(traces.lines.begin(), traces.lines.end(),
+                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+// While the disk is full, the commits of a pass (a step) and of single saves fail: their values stay
+// readable as saved, once traced with the reason, while the file keeps the old ones; an action that
+// throws is still undone. The first commit after the disk has room writes them all, and a reopened
+// store finds them.
+TEST_F(Store, CommitsTheDiskRefusesAreKeptInMemoryUntilOneSucceeds) {
+  ManualTime time;
+  TraceCapture traces;
+  {
+    KeyValueStore store(file());
+    store.save("STAGE_RECORD_HARD", std::int64_t{5});
+    store.save("COIN_RECORD", std::int64_t{200});
+    store.save("cube_3_5_4", std::string("number:7"));
+    {
+      FullDisk full;
+      store.inOneStep([&] {
+        store.save("STAGE_RECORD_HARD", std::int64_t{6});
+        store.save("earned_coin_3_5", std::int64_t{25});
+        store.save("COIN_RECORD", std::int64_t{225});
+        store.save("cube_3_5_4", std::string());
+      });
+      store.save("time_3_6", std::string("00:00"));
+      EXPECT_THROW(store.inOneStep([&] {
+        store.save("COIN_RECORD", std::int64_t{0});
+        throw std::runtime_error("interrupted");
+      }),
+                   std::runtime_error);
+      EXPECT_EQ(store.get("STAGE_RECORD_HARD"), StoredValue(std::int64_t{6}));
+      EXPECT_EQ(store.get("earned_coin_3_5"), StoredValue(std::int64_t{25}));
+      EXPECT_EQ(store.get("COIN_RECORD"), StoredValue(std::int64_t{225})) << "the throwing action is undone";
+      EXPECT_EQ(store.get("cube_3_5_4"), StoredValue(std::string()));
+      EXPECT_EQ(store.get("time_3_6"), StoredValue(std::string("00:00")));
+      EXPECT_EQ(storedOnDisk(file(), "STAGE_RECORD_HARD"), "5");
+      EXPECT_EQ(storedOnDisk(file(), "earned_coin_3_5"), "absent");
+      EXPECT_EQ(storedOnDisk(file(), "COIN_RECORD"), "200");
+      EXPECT_EQ(linesWith(traces, "store: a commit failed (database or disk is full)"), 1) << traces.lines.size();
+    }
+    store.save("PEN_COLOR", std::int64_t{4});
+    EXPECT_TRUE(traces.has("store: the saves kept in memory since a failed commit are written"));
+    EXPECT_EQ(storedOnDisk(file(), "STAGE_RECORD_HARD"), "6");
+    EXPECT_EQ(storedOnDisk(file(), "COIN_RECORD"), "225");
+  }
+  KeyValueStore again(file());
+  EXPECT_EQ(again.get("STAGE_RECORD_HARD"), StoredValue(std::int64_t{6}));
+  EXPECT_EQ(again.get("earned_coin_3_5"), StoredValue(std::int64_t{25}));
+  EXPECT_EQ(again.get("COIN_RECORD"), StoredValue(std::int64_t{225}));
+  EXPECT_EQ(again.get("cube_3_5_4"), StoredValue(std::string()));
+  EXPECT_EQ(again.get("time_3_6"), StoredValue(std::string("00:00")));
+  EXPECT_EQ(again.get("PEN_COLOR"), StoredValue(std::int64_t{4}));
+  EXPECT_FALSE(traces.has("lost"));
+}
+
+// The store is closed while the disk is still full: the saves it could not write are named lost.
+TEST_F(Store, SavesStillUnwrittenWhenTheStoreClosesAreTracedAsLost) {
+  { KeyValueStore(file()).save("PEN_COLOR", std::int64_t{1}); }
+  TraceCapture traces;
+  {
+    FullDisk full;
+    KeyValueStore store(file());
+    store.save("PEN_COLOR", std::int64_t{2});
+    store.clear();
+    store.save("APP_RATE", true);
+    EXPECT_FALSE(store.get("PEN_COLOR").has_value()) << "the erasure counts while kept in memory";
+    EXPECT_EQ(store.get("APP_RATE"), StoredValue(true));
+  }
+  EXPECT_TRUE(traces.has("store: the saves kept in memory since a failed commit could not be written and are lost "
+                         "(1 keys, after an erasure of every key)"));
+  EXPECT_EQ(storedOnDisk(file(), "PEN_COLOR"), "1");
+}
+
+// A row an editor left without a value reads as absent, with a trace line.
+TEST_F(Store, ARowWithoutAValueIsReadAsAbsentWithATrace) {
+  { KeyValueStore(file()).save("COIN_RECORD", std::int64_t{200}); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE store SET value = NULL WHERE key = 'COIN_RECORD'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  TraceCapture traces;
+  KeyValueStore store(file());
+  EXPECT_FALSE(store.get("COIN_RECORD").has_value());
+  EXPECT_TRUE(traces.has("store: COIN_RECORD holds no value (NULL) and is read as absent"));
 }
 
 struct NumberCase {

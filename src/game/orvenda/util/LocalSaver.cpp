@@ -9,7 +9,9 @@ LocalSaver& LocalSaver::instance() {
 
 LocalSaver::LocalSaver() : m_store(rt::dataDirectory() / "LocalSave.sqlite") {}
 
-void LocalSaver::save(std::string_view key, const rt::StoreValue& value) { m_store.save(key, value); }
+void LocalSaver::save(std::string_view key, const rt::StoreValue& value, rt::KeyValueStore::Sync sync) {
+  m_store.save(key, value, sync);
+}
 
 rt::StoredValue LocalSaver::getValue(std::string_view key) const { return m_store.get(key); }
 
