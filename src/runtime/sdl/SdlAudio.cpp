@@ -1,8 +1,12 @@
 #include "runtime/sdl/SdlAudio.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -18,6 +22,22 @@ SdlAudio* g_open = nullptr;
 std::atomic<Uint32> g_wakeEvent{0};
 
 int mixVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// ALSA, under SDL, writes what it could not do to standard error ("Unknown PCM default" and its
+// causes, on a machine without a sound card); those lines are the game's trace lines instead, in
+// the form ALSA gives them.
+void traceAlsa(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (err != 0) {
+    tracef("audio: ALSA lib ", file, ":", line, ":(", function, ") ", text, ": ", snd_strerror(err));
+  } else {
+    tracef("audio: ALSA lib ", file, ":", line, ":(", function, ") ", text);
+  }
+}
 }  // namespace
 
 std::shared_ptr<SdlAudio> SdlAudio::open() {
@@ -25,6 +45,7 @@ std::shared_ptr<SdlAudio> SdlAudio::open() {
     trace("audio: the mixer is already open");
     return nullptr;
   }
+  snd_lib_error_set_handler(&traceAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     tracef("audio: no audio device (", SDL_GetError(), "); sounds are silent");
     return nullptr;
@@ -42,7 +63,7 @@ std::shared_ptr<SdlAudio> SdlAudio::open() {
   Mix_QuerySpec(&audio->freq_, &format, &outChannels);
   audio->frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * outChannels;
   Mix_AllocateChannels(kMaxEffects);
-  if (g_wakeEvent == 0) g_wakeEvent = SDL_RegisterEvents(1);
+  wakeEvent();
   g_open = audio.get();
   Mix_ChannelFinished(&SdlAudio::onMixerChannelDone);
   Mix_HookMusicFinished(&SdlAudio::onMixerMusicDone);
@@ -65,7 +86,10 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Uint32 SdlAudio::wakeEvent() { return g_wakeEvent; }
+Uint32 SdlAudio::wakeEvent() {
+  if (g_wakeEvent == 0) g_wakeEvent = SDL_RegisterEvents(1);
+  return g_wakeEvent;
+}
 
 void SdlAudio::onMixerChannelDone(int slot) {
   if (g_open) g_open->queueEnd(slot);
