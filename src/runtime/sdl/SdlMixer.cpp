@@ -1,50 +1,30 @@
 #include "runtime/sdl/SdlMixer.h"
 
-#include <dlfcn.h>
-
+#include "runtime/loader/SharedLibrary.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
 
 namespace {
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-
-template <class F>
-bool find(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(library, name));
-  if (!function) tracef("audio: ", kLibrary, " has no ", name);
-  return function != nullptr;
-}
-
 const SdlMixer* loadMixer() {
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    tracef("audio: cannot load the mixer (", dlerror(), "); sounds are silent");
-    return nullptr;
-  }
-  static SdlMixer mixer;
-  SdlMixer& m = mixer;
-  const bool found = find(library, "Mix_Init", m.Init) && find(library, "Mix_Quit", m.Quit) &&
-                     find(library, "Mix_OpenAudio", m.OpenAudio) && find(library, "Mix_CloseAudio", m.CloseAudio) &&
-                     find(library, "Mix_QuerySpec", m.QuerySpec) &&
-                     find(library, "Mix_AllocateChannels", m.AllocateChannels) &&
-                     find(library, "Mix_ChannelFinished", m.ChannelFinished) &&
-                     find(library, "Mix_HookMusicFinished", m.HookMusicFinished) &&
-                     find(library, "Mix_LoadMUS", m.LoadMUS) && find(library, "Mix_FreeMusic", m.FreeMusic) &&
-                     find(library, "Mix_FadeInMusicPos", m.FadeInMusicPos) &&
-                     find(library, "Mix_HaltMusic", m.HaltMusic) && find(library, "Mix_VolumeMusic", m.VolumeMusic) &&
-                     find(library, "Mix_GetMusicPosition", m.GetMusicPosition) &&
-                     find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
-                     find(library, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) &&
-                     find(library, "Mix_FreeChunk", m.FreeChunk) && find(library, "Mix_VolumeChunk", m.VolumeChunk) &&
-                     find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
-                     find(library, "Mix_HaltChannel", m.HaltChannel) && find(library, "Mix_GroupOldest", m.GroupOldest);
+  static SdlMixer m;
+  const auto lib = SharedLibrary::open("libSDL2_mixer-2.0.so.0");
+  const bool found =
+      lib && lib->find("Mix_Init", m.Init) && lib->find("Mix_Quit", m.Quit) && lib->find("Mix_OpenAudio", m.OpenAudio) &&
+      lib->find("Mix_CloseAudio", m.CloseAudio) && lib->find("Mix_QuerySpec", m.QuerySpec) &&
+      lib->find("Mix_AllocateChannels", m.AllocateChannels) && lib->find("Mix_ChannelFinished", m.ChannelFinished) &&
+      lib->find("Mix_HookMusicFinished", m.HookMusicFinished) && lib->find("Mix_LoadMUS", m.LoadMUS) &&
+      lib->find("Mix_FreeMusic", m.FreeMusic) && lib->find("Mix_FadeInMusicPos", m.FadeInMusicPos) &&
+      lib->find("Mix_HaltMusic", m.HaltMusic) && lib->find("Mix_VolumeMusic", m.VolumeMusic) &&
+      lib->find("Mix_GetMusicPosition", m.GetMusicPosition) && lib->find("Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+      lib->find("Mix_QuickLoad_RAW", m.QuickLoad_RAW) && lib->find("Mix_FreeChunk", m.FreeChunk) &&
+      lib->find("Mix_VolumeChunk", m.VolumeChunk) && lib->find("Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+      lib->find("Mix_HaltChannel", m.HaltChannel) && lib->find("Mix_GroupOldest", m.GroupOldest);
   if (!found) {
-    tracef("audio: the mixer is not one this game can use; sounds are silent");
-    dlclose(library);
+    trace("audio: no mixer to play through; sounds are silent");
     return nullptr;
   }
-  return &mixer;
+  return &m;
 }
 }  // namespace
 
