@@ -29,7 +29,7 @@ done
 data=$(mktemp -d /tmp/quizcube-start-data-XXXXXX)
 Xvfb "$display" -screen 0 1280x1440x24 -br -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill $xvfb 2>/dev/null && wait $xvfb 2>/dev/null; rm -rf "$data"' EXIT
 export DISPLAY="$display"
 tries=0
 until xdotool getdisplaygeometry >/dev/null 2>&1; do

@@ -1,31 +1,42 @@
 #include "runtime/sdl/SdlAudioOpening.h"
 
-#include <SDL.h>
-
-#include <chrono>
+#include <utility>
 
 #include "runtime/sdl/SdlAudio.h"
+#include "runtime/trace/Trace.h"
 
 namespace rt {
 
 SdlAudioOpening::SdlAudioOpening() {
-  const Uint32 wake = SdlAudio::wakeEvent();
-  result_ = std::async(std::launch::async, [wake] {
-    auto audio = SdlAudio::open();
-    SDL_Event done{};
-    done.type = wake;
-    SDL_PushEvent(&done);
-    return audio;
-  });
+  SdlAudio::wakeEvent();  // registered here, on the app's thread
+  thread_ = SDL_CreateThread(&SdlAudioOpening::run, "audio-open", this);
+  if (!thread_) {
+    tracef("audio: no thread to open the device on (", SDL_GetError(), "); it is opened now");
+    audio_ = SdlAudio::open();
+    done_ = true;
+  }
 }
 
 SdlAudioOpening::~SdlAudioOpening() {
-  if (result_.valid()) result_.wait();
+  if (thread_) SDL_WaitThread(thread_, nullptr);
+}
+
+int SdlAudioOpening::run(void* self) {
+  auto* opening = static_cast<SdlAudioOpening*>(self);
+  opening->audio_ = SdlAudio::open();
+  opening->done_.store(true, std::memory_order_release);
+  SDL_Event done{};
+  done.type = SdlAudio::wakeEvent();
+  SDL_PushEvent(&done);
+  return 0;
 }
 
 std::optional<std::shared_ptr<SdlAudio>> SdlAudioOpening::take() {
-  if (!result_.valid() || result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-  return result_.get();
+  if (taken_ || !done_.load(std::memory_order_acquire)) return std::nullopt;
+  if (thread_) SDL_WaitThread(thread_, nullptr);
+  thread_ = nullptr;
+  taken_ = true;
+  return std::move(audio_);
 }
 
 }  // namespace rt

@@ -2,7 +2,9 @@
 // The audio device opened on a thread of its own, so that no frame waits on it: without a sound
 // card the sound library can take a tenth of a second to give up. The thread does nothing but open
 // the device; the result is taken on the app's thread, woken by an event when it is ready.
-#include <future>
+#include <SDL.h>
+
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -13,7 +15,8 @@ class SdlAudio;
 class SdlAudioOpening {
  public:
   // Starts opening the device (SdlAudio::open). When it is done, an event of SdlAudio::wakeEvent()'s
-  // type is pushed, so a host waiting for events wakes up to take it.
+  // type is pushed, so a host waiting for events wakes up to take it. Where no thread can be started
+  // the device is opened at once, here (traced).
   SdlAudioOpening();
   // Waits for the thread; a device it opened that was never taken is closed.
   ~SdlAudioOpening();
@@ -25,7 +28,13 @@ class SdlAudioOpening {
   std::optional<std::shared_ptr<SdlAudio>> take();
 
  private:
-  std::future<std::shared_ptr<SdlAudio>> result_;
+  // An SDL thread, not a std::thread: SDL frees what it keeps per thread when its own threads end.
+  static int run(void* self);
+
+  SDL_Thread* thread_ = nullptr;
+  std::atomic<bool> done_{false};
+  bool taken_ = false;
+  std::shared_ptr<SdlAudio> audio_;  // written by the thread before done_, read after it
 };
 
 }  // namespace rt
