@@ -26,10 +26,15 @@ for f in "$game" "$poll"; do
 done
 [ -x "$keen" ] || { echo "start_xvfb: $keen is missing (apt-get install sgt-puzzles)" >&2; exit 2; }
 
+if [ -e "/tmp/.X11-unix/X${display#:}" ]; then
+  echo "start_xvfb: display $display is in use; name a free one" >&2
+  exit 2
+fi
 data=$(mktemp -d /tmp/quizcube-start-data-XXXXXX)
 Xvfb "$display" -screen 0 1280x1440x24 -br -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null && wait $xvfb 2>/dev/null; rm -rf "$data"' EXIT
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$data"' EXIT
+trap 'exit 1' HUP INT PIPE TERM
 export DISPLAY="$display"
 tries=0
 until xdotool getdisplaygeometry >/dev/null 2>&1; do
