@@ -31,9 +31,10 @@ class SdlHost {
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
 
-  // Paints the stage as built so far, then starts opening the audio device on a thread of its own and
-  // runs the app; no frame waits for the device. Once it is open it becomes the app's sound output;
-  // until then, and without a device, sounds are silent. Runs until the window is closed (the stage hears "exiting" first), quit() is called, the app asks to end
+  // Paints the stage as built so far, then starts opening the audio device on a thread of its own
+  // and runs the app; no frame waits for the device. Once it is open it becomes the app's sound
+  // output; until then, and without a device, sounds are silent. Runs until the window is closed
+  // (the stage hears "exiting" first), quit() is called, the app asks to end
   // (Stage::exitApplication), or the back key is left to its default action (leaving the app). With
   // untilFirstFrame it returns after that first frame. Returns the process exit code.
   int run(bool untilFirstFrame = false);
