@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libasound2-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev
   libcurl4-openssl-dev ca-certificates
   libsqlite3-dev
@@ -14,7 +14,7 @@ packages=(
   nlohmann-json3-dev libpcre2-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libssl-dev libcli11-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libx11-dev
   xdg-utils
   fonts-dejavu-core fonts-wqy-microhei
 )

@@ -1,12 +1,16 @@
 #include "runtime/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <utility>
 
+#include "runtime/net/CurlLibrary.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
+
+namespace {
+// curl's functions; the client calls them only once it has loaded them.
+const CurlLibrary& curl() { return *CurlLibrary::load(); }
+}  // namespace
 
 struct HttpClient::Transfer {
   HttpRequestId id = 0;
@@ -25,9 +29,9 @@ struct HttpClient::Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
-    curl_slist_free_all(connectTo);
+    if (easy) curl().easy_cleanup(easy);
+    if (headers) curl().slist_free_all(headers);
+    if (connectTo) curl().slist_free_all(connectTo);
   }
 
   static std::size_t onData(char* data, std::size_t size, std::size_t count, void* self) {
@@ -49,21 +53,22 @@ HttpClient& HttpClient::instance() {
 
 HttpClient::HttpClient() {
   Scheduler::instance();  // made first, so it outlives the client
-  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+  if (!CurlLibrary::load()) return;
+  if (curl().global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
     trace("HttpClient: curl could not start; every request will end as an I/O error");
     return;
   }
-  multi_ = curl_multi_init();
+  multi_ = curl().multi_init();
   if (!multi_) trace("HttpClient: curl could not make its multi handle; every request will end as an I/O error");
 }
 
 HttpClient::~HttpClient() {
   for (auto& [id, t] : transfers_) {
-    if (t->inMulti) curl_multi_remove_handle(multi_, t->easy);
+    if (t->inMulti) curl().multi_remove_handle(multi_, t->easy);
   }
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(multi_);
-  curl_global_cleanup();
+  if (multi_) curl().multi_cleanup(multi_);
+  if (CurlLibrary::load()) curl().global_cleanup();
 }
 
 HttpClient::Sent HttpClient::send(const Owner& owner, HttpRequest request, HttpListener listener) {
@@ -76,7 +81,7 @@ HttpClient::Sent HttpClient::send(const Owner& owner, HttpRequest request, HttpL
     refuse(id, std::move(t), "curl is not available");
     return {id, "curl is not available"};
   }
-  t->easy = curl_easy_init();
+  t->easy = curl().easy_init();
   if (!t->easy) {
     refuse(id, std::move(t), "curl could not make a transfer");
     return {id, "curl could not make a transfer"};
@@ -85,11 +90,11 @@ HttpClient::Sent HttpClient::send(const Owner& owner, HttpRequest request, HttpL
   CURL* easy = t->easy;
   CURLcode rc = CURLE_OK;
   auto set = [&](CURLoption option, auto value) {
-    if (rc == CURLE_OK) rc = curl_easy_setopt(easy, option, value);
+    if (rc == CURLE_OK) rc = curl().easy_setopt(easy, option, value);
   };
   bool listsMade = true;
   auto append = [&](curl_slist*& list, const std::string& line) {
-    curl_slist* grown = curl_slist_append(list, line.c_str());
+    curl_slist* grown = curl().slist_append(list, line.c_str());
     if (grown) {
       list = grown;
     } else {
@@ -123,9 +128,9 @@ HttpClient::Sent HttpClient::send(const Owner& owner, HttpRequest request, HttpL
   if (!listsMade) {
     error = "curl could not hold the request's headers";
   } else if (rc != CURLE_OK) {
-    error = curl_easy_strerror(rc);
-  } else if (const CURLMcode m = curl_multi_add_handle(multi_, easy); m != CURLM_OK) {
-    error = curl_multi_strerror(m);
+    error = curl().easy_strerror(rc);
+  } else if (const CURLMcode m = curl().multi_add_handle(multi_, easy); m != CURLM_OK) {
+    error = curl().multi_strerror(m);
   }
   if (!error.empty()) {
     refuse(id, std::move(t), error);
@@ -153,7 +158,7 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::take(HttpRequestId id) {
   if (it == transfers_.end()) return nullptr;
   auto t = std::move(it->second);
   transfers_.erase(it);
-  if (t->inMulti) curl_multi_remove_handle(multi_, t->easy);
+  if (t->inMulti) curl().multi_remove_handle(multi_, t->easy);
   if (t->timeout) Scheduler::instance().cancel(t->timeout);
   return t;
 }
@@ -167,15 +172,15 @@ void HttpClient::pump() {
   std::vector<HttpRequestId> answered;
   if (multi_) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl().multi_perform(multi_, &running);
     for (const auto& [id, t] : transfers_) {
       if (t->status == 0 && t->inMulti && statusOf(*t) > 0) answered.push_back(id);
     }
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* msg = curl().multi_info_read(multi_, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       void* t = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+      curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
       if (t) done.emplace_back(static_cast<Transfer*>(t)->id, msg->data.result);
     }
   }
@@ -200,7 +205,7 @@ void HttpClient::pump() {
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
       finish(id, Ending::Timeout, "");
     } else {
-      finish(id, Ending::IOError, curl_easy_strerror(code));
+      finish(id, Ending::IOError, curl().easy_strerror(code));
     }
   }
   if (transfers_.empty()) {
@@ -211,7 +216,7 @@ void HttpClient::pump() {
 
 int HttpClient::statusOf(Transfer& t) {
   long status = 0;
-  if (t.status == 0 && t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (t.status == 0 && t.easy) curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   if (status > 0) t.status = static_cast<int>(status);
   return t.status;
 }

@@ -147,6 +147,23 @@ bool coversSurface(const Node& root, Matrix m, int w, int h) {
   }
 }
 
+// Where a container's children start being painted: at the last of them that lays an opaque
+// backdrop over the whole surface (as a splash does over its screen), since nothing before it can
+// show. Only when the painting goes straight onto the surface, not into a group.
+std::size_t firstShownChild(cairo_t* cr, const Container& box) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  if (target != cairo_get_target(cr) || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return 0;
+  cairo_matrix_t at;
+  cairo_get_matrix(cr, &at);
+  const Matrix here{at.xx, at.yx, at.xy, at.yy, at.x0, at.y0};
+  const int w = cairo_image_surface_get_width(target);
+  const int h = cairo_image_surface_get_height(target);
+  const auto& children = box.children();
+  for (std::size_t i = children.size(); i-- > 1;)
+    if (coversSurface(*children[i], here * children[i]->matrix(), w, h)) return i;
+  return 0;
+}
+
 }  // namespace
 
 Painter::Painter() { FreeTypeTextMetrics::installIfNeeded(); }
@@ -248,8 +265,10 @@ void Painter::paintTree(cairo_t* cr, const Node& node, double opacity) {
   } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node)) {
     paintBitmap(cr, *bitmap, inner);
   }
-  if (box)
-    for (const auto& child : box->children()) paintChild(cr, *child, inner);
+  if (box) {
+    const auto& children = box->children();
+    for (std::size_t i = firstShownChild(cr, *box); i < children.size(); ++i) paintChild(cr, *children[i], inner);
+  }
 
   if (group) {
     cairo_pop_group_to_source(cr);

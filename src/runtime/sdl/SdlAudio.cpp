@@ -1,12 +1,17 @@
 #include "runtime/sdl/SdlAudio.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
 #include "runtime/audio/EmbeddedSounds.h"
+#include "runtime/sdl/SdlMixer.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
@@ -17,7 +22,26 @@ namespace {
 SdlAudio* g_open = nullptr;
 std::atomic<Uint32> g_wakeEvent{0};
 
+// The mixer's functions; loaded by open() before anything else calls them.
+const SdlMixer& mix() { return *SdlMixer::load(); }
+
 int mixVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// ALSA, under SDL, writes what it could not do to standard error ("Unknown PCM default" and its
+// causes, on a machine without a sound card); those lines are the game's trace lines instead, in
+// the form ALSA gives them.
+void traceAlsa(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (err != 0) {
+    tracef("audio: ALSA lib ", file, ":", line, ":(", function, ") ", text, ": ", snd_strerror(err));
+  } else {
+    tracef("audio: ALSA lib ", file, ":", line, ":(", function, ") ", text);
+  }
+}
 }  // namespace
 
 std::shared_ptr<SdlAudio> SdlAudio::open() {
@@ -25,47 +49,52 @@ std::shared_ptr<SdlAudio> SdlAudio::open() {
     trace("audio: the mixer is already open");
     return nullptr;
   }
+  if (!SdlMixer::load()) return nullptr;
+  snd_lib_error_set_handler(&traceAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     tracef("audio: no audio device (", SDL_GetError(), "); sounds are silent");
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    tracef("audio: cannot open the audio device (", Mix_GetError(), "); sounds are silent");
-    Mix_Quit();
+  mix().Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    tracef("audio: cannot open the audio device (", SDL_GetError(), "); sounds are silent");
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   std::shared_ptr<SdlAudio> audio(new SdlAudio());
   Uint16 format = 0;
   int outChannels = 0;
-  Mix_QuerySpec(&audio->freq_, &format, &outChannels);
+  mix().QuerySpec(&audio->freq_, &format, &outChannels);
   audio->frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * outChannels;
-  Mix_AllocateChannels(kMaxEffects);
-  if (g_wakeEvent == 0) g_wakeEvent = SDL_RegisterEvents(1);
+  mix().AllocateChannels(kMaxEffects);
+  wakeEvent();
   g_open = audio.get();
-  Mix_ChannelFinished(&SdlAudio::onMixerChannelDone);
-  Mix_HookMusicFinished(&SdlAudio::onMixerMusicDone);
+  mix().ChannelFinished(&SdlAudio::onMixerChannelDone);
+  mix().HookMusicFinished(&SdlAudio::onMixerMusicDone);
   return audio;
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_ChannelFinished(nullptr);
-  Mix_HookMusicFinished(nullptr);
+  mix().ChannelFinished(nullptr);
+  mix().HookMusicFinished(nullptr);
   g_open = nullptr;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mix().HaltChannel(-1);
+  mix().HaltMusic();
   for (auto& [id, e] : effects_) release(e);
   for (auto& [name, chunk] : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix().FreeChunk(chunk);
   }
-  if (track_) Mix_FreeMusic(track_);
-  Mix_CloseAudio();
-  Mix_Quit();
+  if (track_) mix().FreeMusic(track_);
+  mix().CloseAudio();
+  mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Uint32 SdlAudio::wakeEvent() { return g_wakeEvent; }
+Uint32 SdlAudio::wakeEvent() {
+  if (g_wakeEvent == 0) g_wakeEvent = SDL_RegisterEvents(1);
+  return g_wakeEvent;
+}
 
 void SdlAudio::onMixerChannelDone(int slot) {
   if (g_open) g_open->queueEnd(slot);
@@ -117,22 +146,22 @@ void SdlAudio::deliverEnds() {
 
 bool SdlAudio::loadMusic(const std::string& path) {
   unloadMusic();
-  track_ = Mix_LoadMUS(resourceFile(path).c_str());
+  track_ = mix().LoadMUS(resourceFile(path).c_str());
   return track_ != nullptr;
 }
 
 void SdlAudio::unloadMusic() {
   stop(music_);
-  if (track_) Mix_FreeMusic(track_);
+  if (track_) mix().FreeMusic(track_);
   track_ = nullptr;
 }
 
 ChannelId SdlAudio::playMusic(double fromMs, double volume) {
   stop(music_);
   if (!track_) return 0;
-  Mix_VolumeMusic(mixVolume(volume));
-  if (Mix_FadeInMusicPos(track_, 0, 0, std::max(0.0, fromMs) / 1000.0) != 0) {
-    tracef("audio: cannot play the music (", Mix_GetError(), ")");
+  mix().VolumeMusic(mixVolume(volume));
+  if (mix().FadeInMusicPos(track_, 0, 0, std::max(0.0, fromMs) / 1000.0) != 0) {
+    tracef("audio: cannot play the music (", SDL_GetError(), ")");
     return 0;
   }
   music_ = nextId_++;
@@ -145,8 +174,8 @@ Mix_Chunk* SdlAudio::decoded(std::string_view name) {
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
   if (auto bytes = EmbeddedSounds::find(name)) {
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (!chunk) tracef("audio: cannot decode the effect ", name, " (", Mix_GetError(), ")");
+    chunk = mix().LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!chunk) tracef("audio: cannot decode the effect ", name, " (", SDL_GetError(), ")");
   } else {
     tracef("audio: no effect named ", name);
   }
@@ -159,8 +188,8 @@ double SdlAudio::chunkMs(Uint32 bytes) const {
 }
 
 void SdlAudio::release(Effect& e) {
-  Mix_FreeChunk(e.part);
-  if (e.source) Mix_FreeChunk(e.source);
+  mix().FreeChunk(e.part);
+  if (e.source) mix().FreeChunk(e.source);
 }
 
 ChannelId SdlAudio::playEffect(std::string_view name, double fromMs, double volume, int loops) {
@@ -179,10 +208,10 @@ ChannelId SdlAudio::playBytes(std::string_view name, std::span<const std::uint8_
   }
   // The reader is closed here: the mixer leaves it open when the bytes are too short to be a sound.
   SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* whole = reader ? Mix_LoadWAV_RW(reader, 0) : nullptr;
+  Mix_Chunk* whole = reader ? mix().LoadWAV_RW(reader, 0) : nullptr;
   if (reader) SDL_RWclose(reader);
   if (!whole) {
-    tracef("audio: cannot decode ", name, " (", Mix_GetError(), ")");
+    tracef("audio: cannot decode ", name, " (", SDL_GetError(), ")");
     return 0;
   }
   return playChunk(whole, whole, name, fromMs, volume, loops);
@@ -191,26 +220,26 @@ ChannelId SdlAudio::playBytes(std::string_view name, std::span<const std::uint8_
 ChannelId SdlAudio::playChunk(Mix_Chunk* whole, Mix_Chunk* owned, std::string_view name, double fromMs, double volume,
                               int loops) {
   const auto freeOwned = [owned] {
-    if (owned) Mix_FreeChunk(owned);
+    if (owned) mix().FreeChunk(owned);
     return ChannelId{0};
   };
   const auto frame = static_cast<Uint32>(frameBytes_);
   const Uint32 offset = frame * static_cast<Uint32>(std::max(0.0, fromMs) * freq_ / 1000.0);
   if (offset >= whole->alen) return freeOwned();  // nothing of the effect is left to play
   // Each play gets a chunk of its own over the decoded samples: its start point and its volume.
-  Mix_Chunk* part = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+  Mix_Chunk* part = mix().QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
   if (!part) return freeOwned();
-  Mix_VolumeChunk(part, mixVolume(volume));
+  mix().VolumeChunk(part, mixVolume(volume));
   const int repeats = std::max(0, loops - 1);
-  int slot = Mix_PlayChannel(-1, part, repeats);
+  int slot = mix().PlayChannelTimed(-1, part, repeats, -1);
   if (slot < 0) {
-    const int oldest = Mix_GroupOldest(-1);
+    const int oldest = mix().GroupOldest(-1);
     if (oldest >= 0 && !slotPlays_[oldest].empty()) stop(slotPlays_[oldest].back());
-    slot = Mix_PlayChannel(-1, part, repeats);
+    slot = mix().PlayChannelTimed(-1, part, repeats, -1);
   }
   if (slot < 0) {
-    tracef("audio: cannot play the effect ", name, " (", Mix_GetError(), ")");
-    Mix_FreeChunk(part);
+    tracef("audio: cannot play the effect ", name, " (", SDL_GetError(), ")");
+    mix().FreeChunk(part);
     return freeOwned();
   }
   const ChannelId id = nextId_++;
@@ -226,7 +255,7 @@ void SdlAudio::stop(ChannelId id) {
       if (play.first == id) play.second = true;
     }
     music_ = 0;
-    Mix_HaltMusic();
+    mix().HaltMusic();
     channelGone(id);
     return;
   }
@@ -235,22 +264,22 @@ void SdlAudio::stop(ChannelId id) {
   it->second.stopped = true;
   // Halt the slot only while this play is the newest on it; a later play there is someone else's.
   const auto& plays = slotPlays_[it->second.slot];
-  if (!plays.empty() && plays.back() == id) Mix_HaltChannel(it->second.slot);
+  if (!plays.empty() && plays.back() == id) mix().HaltChannel(it->second.slot);
   channelGone(id);
 }
 
 void SdlAudio::setVolume(ChannelId id, double volume) {
   if (id != 0 && id == music_) {
-    Mix_VolumeMusic(mixVolume(volume));
+    mix().VolumeMusic(mixVolume(volume));
     return;
   }
   auto it = effects_.find(id);
-  if (it != effects_.end() && !it->second.stopped) Mix_VolumeChunk(it->second.part, mixVolume(volume));
+  if (it != effects_.end() && !it->second.stopped) mix().VolumeChunk(it->second.part, mixVolume(volume));
 }
 
 double SdlAudio::position(ChannelId id) const {
   if (id != 0 && id == music_) {
-    const double seconds = Mix_GetMusicPosition(track_);
+    const double seconds = mix().GetMusicPosition(track_);
     return seconds > 0 ? seconds * 1000.0 : 0;
   }
   auto it = effects_.find(id);

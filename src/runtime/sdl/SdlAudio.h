@@ -18,7 +18,9 @@ namespace rt {
 
 class SdlAudio : public Audio {
  public:
-  // Opens the audio device and the mixer; none (traced) when there is no device. One at a time.
+  // Loads the mixer (SdlMixer) and opens the audio device; none (traced) when either cannot be had. One at a time. What
+  // the sound library has to say about the device goes to the trace. May run on a thread other than
+  // the app's (see SdlAudioOpening) while nothing else uses the mixer.
   static std::shared_ptr<SdlAudio> open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -26,7 +28,8 @@ class SdlAudio : public Audio {
 
   // Runs the end notices the mixer has reported since the last call.
   void deliverEnds();
-  // The SDL event type pushed when an end is queued (the host only needs to wake up for it).
+  // The SDL event type pushed when an end is queued (the host only needs to wake up for it);
+  // registered at the first call, which is made on the app's thread.
   static Uint32 wakeEvent();
 
   bool loadMusic(const std::string& path) override;

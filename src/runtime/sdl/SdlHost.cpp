@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/SilentAudio.h"
@@ -52,6 +53,7 @@ SdlHost::SdlHost(const std::string& title) {
 
 SdlHost::~SdlHost() {
   drainReleased();
+  audioOpening_.reset();
   if (audio_) {
     // The app keeps no sound output that outlives the device.
     Audio::install(std::make_shared<SilentAudio>());
@@ -257,12 +259,12 @@ int SdlHost::run(bool untilFirstFrame) {
   settle();
   paintIfNeeded();
   if (untilFirstFrame) return 0;
-  audio_ = SdlAudio::open();
-  if (audio_) Audio::install(audio_);
+  audioOpening_.emplace();
   running_ = true;
   while (running_) {
     Scheduler::instance().runDue();
     settle();
+    takeAudio();
     if (audio_) {
       audio_->deliverEnds();
       settle();
@@ -285,6 +287,16 @@ int SdlHost::run(bool untilFirstFrame) {
     }
   }
   return 0;
+}
+
+// The device, once the opening thread is done with it, is the app's sound output from then on.
+void SdlHost::takeAudio() {
+  if (!audioOpening_) return;
+  auto opened = audioOpening_->take();
+  if (!opened) return;
+  audioOpening_.reset();
+  audio_ = std::move(*opened);
+  if (audio_) Audio::install(audio_);
 }
 
 bool SdlHost::screenshot(const std::string& path) {

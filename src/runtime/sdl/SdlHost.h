@@ -12,6 +12,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/input/PointerRouter.h"
 #include "runtime/render/Painter.h"
+#include "runtime/sdl/SdlAudioOpening.h"
 
 namespace rt {
 
@@ -30,10 +31,10 @@ class SdlHost {
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
 
-  // Paints the stage as built so far, then opens the audio device as the app's sound output (sounds
-  // stay silent without one) before the scheduler first runs, so start-up shows a frame without
-  // waiting for the device and what the first screen asked to play is heard. Then runs until the
-  // window is closed (the stage hears "exiting" first), quit() is called, the app asks to end
+  // Paints the stage as built so far, then starts opening the audio device on a thread of its own
+  // and runs the app; no frame waits for the device. Once it is open it becomes the app's sound
+  // output; until then, and without a device, sounds are silent. Runs until the window is closed
+  // (the stage hears "exiting" first), quit() is called, the app asks to end
   // (Stage::exitApplication), or the back key is left to its default action (leaving the app). With
   // untilFirstFrame it returns after that first frame. Returns the process exit code.
   int run(bool untilFirstFrame = false);
@@ -54,6 +55,7 @@ class SdlHost {
   void present();
   cairo_surface_t* target();
   int waitTimeout() const;
+  void takeAudio();
 
   SDL_Window* window_ = nullptr;
   // The painted frame: the window's own pixels where Cairo can paint them, else a frame of its own
@@ -61,6 +63,7 @@ class SdlHost {
   cairo_surface_t* frame_ = nullptr;
   bool frameIsWindow_ = false;
   bool paintedSinceTrim_ = false;
+  std::optional<SdlAudioOpening> audioOpening_;
   std::shared_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<Stage> stage_;

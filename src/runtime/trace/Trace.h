@@ -9,7 +9,8 @@ namespace rt {
 
 // Writes one line to the trace sink. Without a sink the line goes to standard error in the debug
 // flavour; a release build writes it there only when asked, by QUIZCUBE_TRACE set to anything but
-// "0" (the variable is read at each line, so it may be set at any time).
+// "0" (the variable is read at each line, so it may be set at any time). Any thread may write a line;
+// lines never interleave.
 void trace(std::string_view line);
 
 // Joins the arguments as a stream would and traces the line.

@@ -15,6 +15,8 @@
 
 #include "runtime/audio/EmbeddedSounds.h"
 #include "runtime/sdl/SdlAudio.h"
+#include "runtime/sdl/SdlAudioOpening.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -146,6 +148,47 @@ TEST_F(SdlAudioTest, PlaysSoundBytesHeldInMemoryAndRefusesBytesThatAreNoSound) {
   EXPECT_EQ(audio_->playBytes("half", std::span(bytes).first(bytes.size() / 2), 0, 1, 0), 0u);
   settle();
   EXPECT_EQ(l.ends, 1);
+}
+
+// The device opened on a thread of its own reaches the app's thread through the event queue, once.
+TEST(SdlAudioOpening, HandsTheOpenedDeviceToTheAppsThreadWithAWakeEventAndOnlyOnce) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  rt::SdlAudioOpening opening;
+  bool woken = false;
+  SDL_Event e;
+  for (int i = 0; i < 200 && !woken; ++i) {
+    // The audio subsystem (and with it SDL's event queue) starts on the opening thread.
+    if (SDL_WasInit(SDL_INIT_EVENTS) && SDL_WaitEventTimeout(&e, 10)) {
+      woken = e.type == rt::SdlAudio::wakeEvent();
+    } else {
+      SDL_Delay(10);
+    }
+  }
+  ASSERT_TRUE(woken);
+  auto opened = opening.take();
+  ASSERT_TRUE(opened.has_value());
+  if (!*opened) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+  const rt::ChannelId id = (*opened)->playEffect("button", 0, 0, 0);
+  EXPECT_NE(id, 0u);
+  (*opened)->stop(id);
+  EXPECT_FALSE(opening.take().has_value());
+}
+
+// ALSA's complaints about a device it cannot open are trace lines, never the console's.
+TEST(SdlAudioOpening, TheSoundLibrarysMessagesGoToTheTrace) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::setenv("AUDIODEV", "quizcube_no_such_pcm", 1);
+  TraceCapture traces;
+  testing::internal::CaptureStderr();
+  const auto audio = rt::SdlAudio::open();
+  const std::string console = testing::internal::GetCapturedStderr();
+  ::unsetenv("AUDIODEV");
+  if (traces.has("no audio device")) GTEST_SKIP() << "SDL has no ALSA driver here";
+  EXPECT_EQ(audio, nullptr);
+  EXPECT_TRUE(traces.has("audio: ALSA lib ")) << (traces.lines.empty() ? "" : traces.lines.front());
+  EXPECT_TRUE(traces.has("Unknown PCM quizcube_no_such_pcm"));
+  EXPECT_TRUE(traces.has("audio: cannot open the audio device"));
+  EXPECT_EQ(console, "");
 }
 
 }  // namespace

@@ -552,6 +552,40 @@ TEST_F(PainterTest, AtRestOnlyTheRastersOfWhatIsShownAreKept) {
   cairo_surface_destroy(surface);
 }
 
+// Nothing under an opaque backdrop laid over the whole surface (a splash over its screen) is
+// painted: a picture under it is not even made. A backdrop that lets anything show leaves it painted.
+TEST_F(PainterTest, WhatAnOpaqueBackdropOverTheWholeSurfaceHidesIsNotPainted) {
+  struct Case {
+    const char* what;
+    rt::Rect cover;
+    double alpha;
+    bool hidden;
+  };
+  for (const Case c : {Case{"opaque, over all", {-10, -10, 220, 220}, 1, true},
+                       Case{"translucent", {0, 0, 200, 200}, 0.5, false},
+                       Case{"short of the edge", {0, 0, 200, 190}, 1, false}}) {
+    SCOPED_TRACE(c.what);
+    auto screen = std::make_shared<rt::Container>();
+    auto under = screen->addChild(std::make_shared<rt::Bitmap>(1, 1, std::vector<std::uint8_t>{255, 0, 0, 255}));
+    under->setScaleX(200);
+    under->setScaleY(200);
+    auto splash = screen->addChild(std::make_shared<rt::Container>());
+    splash->addChild(box(c.cover, 0x0000FF, c.alpha));
+    splash->addChild(box({90, 90, 20, 20}, 0x00FF00));  // the splash's own picture, above its backdrop
+    stage->addChild(screen);
+    rt::Painter painter;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    ASSERT_TRUE(painter.paint(*stage, surface));
+    EXPECT_EQ(painter.held().pictures, c.hidden ? 0u : 1u);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    EXPECT_EQ(data[100 * 200 + 100], 0xFF00FF00u);
+    // Below the backdrop that stops short, the picture under it shows.
+    EXPECT_EQ(data[195 * 200 + 10] == 0xFFFF0000u, c.cover.bottom() < 195);
+    cairo_surface_destroy(surface);
+    stage->removeChild(*screen);
+  }
+}
+
 TEST_F(PainterTest, SnapshotsOfANodeAreFramedByItsBoundsAndWriteToPng) {
   auto holder = std::make_shared<rt::Container>();
   holder->addChild(box({-10, -10, 20, 20}, 0xFF0000));
