@@ -9,9 +9,8 @@ namespace rt {
 
 class CurlLibrary {
  public:
-  // The library, loaded at the first call (safe from any thread: the desktop host loads it ahead,
-  // on a thread of its own, while its window opens) and kept for the rest of the process. Null,
-  // traced, when it or one of its functions cannot be found.
+  // The library, loaded at the first call (safe from any thread) and kept for the rest of the
+  // process. Null, traced, when it or one of its functions cannot be found.
   static const CurlLibrary* load();
 
   decltype(&::curl_global_init) global_init;
