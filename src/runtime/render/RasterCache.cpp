@@ -19,18 +19,22 @@ void RasterCache::drop(Entry& entry) {
   entry.surface = nullptr;
 }
 
+bool RasterCache::cheapToDraw(const std::vector<DrawCommand>& commands, double opacity) {
+  // Several drawings laid down translucent are drawn whole first, which costs a layer each time.
+  if (commands.size() > kCheapCommands || (opacity < 1 && commands.size() > 1)) return false;
+  return std::all_of(commands.begin(), commands.end(), [](const DrawCommand& c) {
+    return (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::Ellipse) && c.fill && !c.fill->gradient &&
+           !c.stroke;
+  });
+}
+
 void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const Draw& draw) {
   const auto bounds = shape.contentBounds();
   if (!bounds) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  // Plain upright rectangles of one colour each fill as fast as a raster would be copied.
   const auto& commands = shape.commands();
-  const bool plain = m.yx == 0 && m.xy == 0 && std::all_of(commands.begin(), commands.end(), [](const DrawCommand& c) {
-                       return c.kind == DrawCommand::Kind::Rect && c.cornerRadius <= 0 && !c.stroke && c.fill &&
-                              !c.fill->gradient;
-                     });
-  if (plain) {
+  if (cheapToDraw(commands, opacity)) {
     draw(cr, opacity);
     return;
   }

@@ -520,6 +520,50 @@ TEST_F(PainterTest, RastersStayWithinTheirBudget) {
   cairo_surface_destroy(surface);
 }
 
+// A few rectangles and ellipses of one colour each fill as fast as their raster would be laid down:
+// such a shape is drawn each paint and keeps no memory. Outlines, gradients, paths, more drawings or
+// several drawings laid down translucent are kept as a raster.
+TEST_F(PainterTest, ShapesCheapToDrawKeepNoRaster) {
+  using C = rt::DrawCommand;
+  const C fill = C::rect({0, 0, 120, 120}).filled({0x3366CC});
+  const C round = C::rect({10, 10, 100, 100}, 12).filled({0x3366CC});
+  const C disc = C::circle({60, 60}, 40).filled({0xFFCC00, 0.5});
+  const rt::Paint gradient{0, 1, rt::LinearGradient{{0, 0}, {0, 120}, {{0, 0x3366CC, 1}, {1, 0x3366CC, 1}}}};
+  const struct {
+    const char* what;
+    std::vector<C> commands;
+    double alpha;
+    bool kept;
+  } cases[] = {
+      {"a backdrop with three translucent discs", {fill, disc, C::circle({20, 20}, 30).filled({0xFFCC00, 0.5}), disc}, 1, false},
+      {"a rounded rectangle", {round}, 1, false},
+      {"one fill laid down translucent", {round}, 0.5, false},
+      {"an outlined rectangle", {C::rect({10, 10, 100, 100}).filled({0x3366CC}).stroked({{0x3366CC}, 3})}, 1, true},
+      {"a gradient", {C::rect({0, 0, 120, 120}).filled(gradient)}, 1, true},
+      {"a polygon", {C::polygon({{0, 0}, {120, 0}, {120, 120}, {0, 120}}).filled({0x3366CC})}, 1, true},
+      {"five fills", {fill, round, round, round, round}, 1, true},
+      {"two fills laid down translucent", {fill, round}, 0.5, true},
+  };
+  for (const auto& c : cases) {
+    auto local = std::make_shared<rt::Stage>(200, 200);
+    auto shape = local->addChild(std::make_shared<rt::Shape>(c.commands));
+    shape->setX(40);
+    shape->setY(40);
+    shape->setAlpha(c.alpha);
+    rt::Painter painter;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    for (int paint = 0; paint < 2; ++paint) {
+      local->markNeedsPaint();
+      ASSERT_TRUE(painter.paint(*local, surface)) << c.what;
+    }
+    EXPECT_EQ(painter.held().rasters, c.kept ? 1u : 0u) << c.what;
+    // Either way the shape shows.
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    EXPECT_NE(data[100 * 200 + 100] >> 24, 0u) << c.what;
+    cairo_surface_destroy(surface);
+  }
+}
+
 // A shape taken off the screen keeps its raster for a while (it may come back in a moment, as a
 // clip's frame does), but not once the screen rests: only what the last paint showed is kept then.
 TEST_F(PainterTest, AtRestOnlyTheRastersOfWhatIsShownAreKept) {
