@@ -43,10 +43,12 @@
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/headless/HeadlessHost.h"
 #include "runtime/memory/Heap.h"
+#include "runtime/render/IdleTrim.h"
 #include "runtime/render/Painter.h"
 #include "runtime/store/ResourceRoot.h"
 #include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayoutCache.h"
+#include "runtime/time/Scheduler.h"
 #include "section/GameSections.h"
 #include "support/SectionTree.h"
 #include "support/StageDriver.h"
@@ -140,16 +142,13 @@ class Session {
     KVRMusicHandler::fnGetInstance().fnDestory();
   }
 
-  // Lets the clock run for ms, painting after each step; then, idle as the desktop host is at such
-  // a wait, the rasters of what is not shown go and the heap is trimmed.
+  // Lets the clock run for ms, painting after each step.
   void run(double ms) {
     if (input_) input_ << "wait " << ms << "\n";
     for (double left = ms; left > 0; left -= kFrameMs) {
       host.advance(std::min(kFrameMs, left));
       paint();
     }
-    painter_.dropUnshown();
-    rt::Heap::trim();
   }
   bool tap(const std::shared_ptr<rt::Node>& node) {
     const auto p = node ? driver.tapPoint(*node) : std::nullopt;
@@ -218,12 +217,18 @@ class Session {
   std::shared_ptr<QuizCube> app = std::make_shared<QuizCube>();
 
  private:
-  void paint() { painter_.paint(host.stage(), surface_); }
+  // Paints what changed, then waits as the desktop host does: at a wait for input or for a timer a
+  // while off, what the host gives back is given back here too.
+  void paint() {
+    if (painter_.paint(host.stage(), surface_)) idle_.painted();
+    idle_.beforeWait(painter_, rt::Scheduler::instance().msUntilNext());
+  }
   void press(const char* kind, rt::Point p) {
     if (input_) input_ << kind << " " << p.x / kScale << " " << p.y / kScale << "\n";
   }
 
   rt::Painter painter_;
+  rt::IdleTrim idle_;
   cairo_surface_t* surface_ = nullptr;
   std::ofstream input_;
   std::vector<std::pair<std::string, double>> figures_;

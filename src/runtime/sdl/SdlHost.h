@@ -11,6 +11,7 @@
 
 #include "runtime/display/Stage.h"
 #include "runtime/input/PointerRouter.h"
+#include "runtime/render/IdleTrim.h"
 #include "runtime/render/Painter.h"
 
 namespace rt {
@@ -60,7 +61,7 @@ class SdlHost {
   // that is copied (converted) into them.
   cairo_surface_t* frame_ = nullptr;
   bool frameIsWindow_ = false;
-  bool paintedSinceTrim_ = false;
+  IdleTrim idleTrim_;
   std::shared_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;
   std::shared_ptr<Stage> stage_;
