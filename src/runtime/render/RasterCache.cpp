@@ -33,8 +33,13 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
   if (!bounds) return;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
+  // Plain upright rectangles of one colour each fill as fast as a raster would be copied.
   const auto& commands = shape.commands();
-  if (cheapToDraw(commands, opacity)) {
+  const bool plain = m.yx == 0 && m.xy == 0 && std::all_of(commands.begin(), commands.end(), [](const DrawCommand& c) {
+                       return c.kind == DrawCommand::Kind::Rect && c.cornerRadius <= 0 && !c.stroke && c.fill &&
+                              !c.fill->gradient;
+                     });
+  if (plain) {
     draw(cr, opacity);
     return;
   }
@@ -53,6 +58,12 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
   const int w = static_cast<int>(std::ceil(std::min(box.right(), cx1 - ix))) - left;
   const int h = static_cast<int>(std::ceil(std::min(box.bottom(), cy1 - iy))) - top;
   if (w <= 0 || h <= 0) return;  // nothing of it shows
+  // A large shape that is cheap to draw is drawn each time; a small one is laid down faster from
+  // its raster, which costs little memory.
+  if (cheapToDraw(commands, opacity) && static_cast<double>(w) * h >= kCheapFromScreens * surfaceArea_) {
+    draw(cr, opacity);
+    return;
+  }
 
   std::weak_ptr<const void> owner = shape.weak_from_this();
   if (owner.expired()) {
@@ -134,6 +145,7 @@ std::size_t RasterCache::rasters() const {
 }
 
 void RasterCache::beginPaint(int width, int height) {
+  surfaceArea_ = static_cast<double>(width) * height;
   budget_ = std::llround(kBudgetScreens * width * height);
 }
 

@@ -521,8 +521,8 @@ TEST_F(PainterTest, RastersStayWithinTheirBudget) {
 }
 
 // A few rectangles and ellipses of one colour each fill as fast as their raster would be laid down:
-// such a shape is drawn each paint and keeps no memory. Outlines, gradients, paths, more drawings or
-// several drawings laid down translucent are kept as a raster.
+// such a shape, when large, is drawn each paint and keeps no memory. Small ones, outlines, gradients,
+// paths, more drawings or several drawings laid down translucent are kept as a raster.
 TEST_F(PainterTest, ShapesCheapToDrawKeepNoRaster) {
   using C = rt::DrawCommand;
   const C fill = C::rect({0, 0, 120, 120}).filled({0x3366CC});
@@ -537,6 +537,7 @@ TEST_F(PainterTest, ShapesCheapToDrawKeepNoRaster) {
   } cases[] = {
       {"a backdrop with three translucent discs", {fill, disc, C::circle({20, 20}, 30).filled({0xFFCC00, 0.5}), disc}, 1, false},
       {"a rounded rectangle", {round}, 1, false},
+      {"a small rounded rectangle", {C::rect({45, 45, 30, 30}, 6).filled({0x3366CC})}, 1, true},
       {"one fill laid down translucent", {round}, 0.5, false},
       {"an outlined rectangle", {C::rect({10, 10, 100, 100}).filled({0x3366CC}).stroked({{0x3366CC}, 3})}, 1, true},
       {"a gradient", {C::rect({0, 0, 120, 120}).filled(gradient)}, 1, true},
