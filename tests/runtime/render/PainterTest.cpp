@@ -11,12 +11,14 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayout.h"
+#include "runtime/tween/Tween.h"
 #include "support/TraceCapture.h"
 
 namespace rt {
@@ -488,6 +490,43 @@ TEST_F(PainterTest, ATextInAScaleTweenLooksItselfAndSettlesAsDrawnAfresh) {
   EXPECT_FALSE(stage->needsPaint());
   EXPECT_EQ(compare().differ, 0);
   cairo_surface_destroy(surface);
+}
+
+// A text seen for the first time holds still, unless it or what holds it is in a tween (a panel
+// popping up): then it is filled from its outlines and the stage is painted once more, so that no
+// sized font is made for the scale the tween's first frame happened to fall on.
+TEST_F(PainterTest, ATextFirstSeenInATweenIsFilledFromItsOutlines) {
+  const struct {
+    const char* what;
+    bool tweenPanel, tweenText;
+    bool outlined;
+  } cases[] = {
+      {"a panel at rest", false, false, false},
+      {"a panel popping up", true, false, true},
+      {"a text fading in", false, true, true},
+  };
+  for (const auto& c : cases) {
+    auto local = std::make_shared<rt::Stage>(200, 200);
+    auto panel = std::make_shared<rt::Container>();
+    panel->setScaleX(0.37);
+    panel->setScaleY(0.37);
+    auto field = panel->addChild(text("2048", 200, 50, rt::TextFormat::Align::Left));
+    local->addChild(panel);
+    if (c.tweenPanel) rt::Tween::to(panel, 0.3, {.scaleX = 1, .scaleY = 1}, "easeOutBack");
+    if (c.tweenText) rt::Tween::to(field, 0.3, {.alpha = 1}, "linear");
+    rt::Painter painter;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    ASSERT_TRUE(painter.paint(*local, surface)) << c.what;
+    EXPECT_EQ(local->needsPaint(), c.outlined) << c.what;
+    // Held still, it is drawn as glyphs at the next paint.
+    if (c.outlined) {
+      ASSERT_TRUE(painter.paint(*local, surface)) << c.what;
+      EXPECT_FALSE(local->needsPaint()) << c.what;
+    }
+    rt::Tween::killTweensOf(panel);
+    rt::Tween::killTweensOf(field);
+    cairo_surface_destroy(surface);
+  }
 }
 
 // However many shapes a screen holds, their rasters together stay within a bound of the surface's
