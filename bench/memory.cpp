@@ -1,14 +1,15 @@
 // The game's private memory over a session on the headless host at 1080x1920: the title screen, the
-// first Master stage, stage 27 and the stage screen after 45 stages played through the host (taps on
-// cells and keys, pencil marks, hints, scratch-pad strokes, trips to the lobby). Each point reports the
-// process's Private_Dirty (/proc/self/smaps, by kind of mapping) and what holds it: malloc's heap, the
-// painted frame, the painter's rasters and pictures, laid-out texts, the fonts, the store's SQLite
-// memory, the decoded quiz set and the display tree. The figures are this bench process's own (it
+// first Master stage, stage 27 and the stage screen after 45 and after 150 stages played through the
+// host (taps on cells and keys, pencil marks, hints, scratch-pad strokes, trips to the lobby), each of
+// the last two after 8 s at rest. Each point reports the process's Private_Dirty (/proc/self/smaps, by
+// kind of mapping) and what holds it: malloc's heap, the painted frame, the painter's rasters and
+// pictures, laid-out texts, the fonts, the store's SQLite memory, the decoded quiz set and the display
+// tree. The figures are this bench process's own (it
 // carries the test support besides the game); compare them between builds, not with the game's.
 //
 // With QUIZCUBE_MEMORY_SESSION=FILE the session's input is written to FILE in design units ("wait MS",
-// "tap X Y", "down X Y", "move X Y", "up X Y"), for bench/memory_xvfb.sh to play into the game's
-// window.
+// "tap X Y", "down X Y", "move X Y", "up X Y", and "mark POINT" where a point is reported), for
+// bench/memory_xvfb.sh to play into the game's window.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <malloc.h>
@@ -43,10 +44,12 @@
 #include "runtime/clip/ClipLibrary.h"
 #include "runtime/headless/HeadlessHost.h"
 #include "runtime/memory/Heap.h"
+#include "runtime/render/IdleTrim.h"
 #include "runtime/render/Painter.h"
 #include "runtime/store/ResourceRoot.h"
 #include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayoutCache.h"
+#include "runtime/time/Scheduler.h"
 #include "section/GameSections.h"
 #include "support/SectionTree.h"
 #include "support/StageDriver.h"
@@ -62,7 +65,8 @@ namespace {
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr double kScale = kHeight / 1280.0;
 constexpr double kFrameMs = 100;  // the clock moves on in steps of this, a paint after each
-constexpr int kStages = 45;
+constexpr int kStages = 150;
+constexpr int kMidStages = 45;  // a point of its own, after a rest as at the end
 
 // Private_Dirty of this process in kB, by kind of mapping.
 struct PrivateMemory {
@@ -140,16 +144,13 @@ class Session {
     KVRMusicHandler::fnGetInstance().fnDestory();
   }
 
-  // Lets the clock run for ms, painting after each step; then, idle as the desktop host is at such
-  // a wait, the rasters of what is not shown go and the heap is trimmed.
+  // Lets the clock run for ms, painting after each step.
   void run(double ms) {
     if (input_) input_ << "wait " << ms << "\n";
     for (double left = ms; left > 0; left -= kFrameMs) {
       host.advance(std::min(kFrameMs, left));
       paint();
     }
-    painter_.dropUnshown();
-    rt::Heap::trim();
   }
   bool tap(const std::shared_ptr<rt::Node>& node) {
     const auto p = node ? driver.tapPoint(*node) : std::nullopt;
@@ -183,7 +184,8 @@ class Session {
   }
 
   // One row of the holders' table.
-  void report(const char* point) {
+  void report(const std::string& point) {
+    if (input_) input_ << "mark " << point << "\n";
     const PrivateMemory m = readPrivateMemory();
     const struct mallinfo2 heap = mallinfo2();
     const rt::Painter::Held held = painter_.held();
@@ -195,7 +197,7 @@ class Session {
     std::printf(
         "%-14s %7.1f  %6.1f %6.1f %6.1f %5.1f | %6.1f %6.1f %6.1f | %5.1f %3zu %5.1f %2zu | %5zu %-3s | %5.2f | %3zu %5.2f "
         "%5.1f | %5zu\n",
-        point, m.total() / 1024.0, m.heap / 1024.0, m.anonymous / 1024.0, m.files / 1024.0, m.stack / 1024.0,
+        point.c_str(), m.total() / 1024.0, m.heap / 1024.0, m.anonymous / 1024.0, m.files / 1024.0, m.stack / 1024.0,
         heap.uordblks / 1048576.0, heap.fordblks / 1048576.0, heap.hblkhd / 1048576.0, frame / 1048576.0, held.rasters,
         held.rasterBytes / 1048576.0, held.pictures, rt::TextLayoutCache::instance().size(),
         rt::FontRegistry::instance().chineseOpen() ? "yes" : "no", sqlNow / 1048576.0, records, quizBytes / 1048576.0,
@@ -218,12 +220,18 @@ class Session {
   std::shared_ptr<QuizCube> app = std::make_shared<QuizCube>();
 
  private:
-  void paint() { painter_.paint(host.stage(), surface_); }
+  // Paints what changed, then waits as the desktop host does: at a wait for input or for a timer a
+  // while off, what the host gives back is given back here too.
+  void paint() {
+    if (painter_.paint(host.stage(), surface_)) idle_.painted();
+    idle_.beforeWait(painter_, rt::Scheduler::instance().msUntilNext());
+  }
   void press(const char* kind, rt::Point p) {
     if (input_) input_ << kind << " " << p.x / kScale << " " << p.y / kScale << "\n";
   }
 
   rt::Painter painter_;
+  rt::IdleTrim idle_;
   cairo_surface_t* surface_ = nullptr;
   std::ofstream input_;
   std::vector<std::pair<std::string, double>> figures_;
@@ -334,6 +342,10 @@ void BM_PrivateMemoryOverASession(benchmark::State& state) {
     bool ok = true;
     for (int stage = 1; stage <= kStages && ok; ++stage) {
       ok = playStage(s, stage);
+      if (ok && stage == kMidStages) {
+        s.run(8000);
+        s.report("after " + std::to_string(stage));
+      }
       if (ok && stage % 9 == 0 && stage < kStages) {
         ok = s.tap(s.shown<BtnBack>());
         s.run(1000);
@@ -344,7 +356,7 @@ void BM_PrivateMemoryOverASession(benchmark::State& state) {
     }
     if (!ok) break;
     s.run(8000);
-    s.report("after 45");
+    s.report("after " + std::to_string(kStages));
     for (const auto& [point, mb] : s.figures()) state.counters[point + " MB"] = mb;
   }
 }

@@ -1,15 +1,19 @@
 // A full paint of a busy screen at 1080x1920: a hundred drawn clips with text on a gradient
-// backdrop, the design's 720x1280 scaled by 1.5 as the screen fitting does.
+// backdrop, the design's 720x1280 scaled by 1.5 as the screen fitting does. And a full paint of the
+// title's art (its backdrop, title and buttons, the promotion panel over them) in the game's default
+// window, 729x1296.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "runtime/clip/ClipLibrary.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Painter.h"
+#include "runtime/store/ResourceRoot.h"
 
 namespace {
 
@@ -88,5 +92,35 @@ void BM_FirstPaintOfBusyScreen(benchmark::State& state) {
   cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_FirstPaintOfBusyScreen)->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<rt::Stage> titleStage() {
+  constexpr int kWidth = 729, kHeight = 1296;
+  rt::ClipLibrary::instance().load(rt::resourcePath("resource/clips"));
+  auto stage = std::make_shared<rt::Stage>(kWidth, kHeight);
+  auto host = stage->addChild(std::make_shared<rt::Container>());
+  const double scale = kHeight / 1280.0;
+  host->setScaleX(scale);
+  host->setScaleY(scale);
+  host->setX((kWidth - 720 * scale) / 2);
+  auto title = host->addChild(rt::ClipLibrary::instance().make("QX_Opening"));
+  title->setX(360);
+  auto promotion = host->addChild(rt::ClipLibrary::instance().make("OrvendaAD"));
+  promotion->setY(100);
+  return stage;
+}
+
+void BM_FullPaintOfTitle(benchmark::State& state) {
+  auto stage = titleStage();
+  rt::Painter painter;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 729, 1296);
+  painter.paint(*stage, surface);
+  for (auto _ : state) {
+    stage->markNeedsPaint();
+    benchmark::DoNotOptimize(painter.paint(*stage, surface));
+  }
+  state.counters["raster MB"] = static_cast<double>(painter.held().rasterBytes) / 1048576.0;
+  cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_FullPaintOfTitle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

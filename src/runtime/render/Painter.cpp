@@ -14,6 +14,7 @@
 #include "runtime/text/FreeTypeTextMetrics.h"
 #include "runtime/text/TextLayoutCache.h"
 #include "runtime/trace/Trace.h"
+#include "runtime/tween/Tween.h"
 
 namespace rt {
 
@@ -323,14 +324,23 @@ void Painter::drawShape(cairo_t* cr, const Shape& shape, double opacity) {
   }
 }
 
+bool Painter::inTween(const Node& node) {
+  for (const Node* n = &node; n; n = n->parent())
+    if (Tween::isTweening(static_cast<const void*>(n))) return true;
+  return false;
+}
+
 bool Painter::textMoves(const TextField& field, const cairo_matrix_t& m) {
   std::weak_ptr<const void> owner = field.weak_from_this();
   if (owner.expired()) return false;
   auto [it, added] = texts_.try_emplace(&field, TextPose{owner, m.xx, m.yx, m.xy, m.yy, paints_});
   TextPose& pose = it->second;
-  // A field seen for the first time (perhaps where one that is gone was) holds still.
-  const bool moved = !added && !pose.owner.expired() &&
-                     (pose.xx != m.xx || pose.yx != m.yx || pose.xy != m.xy || pose.yy != m.yy);
+  // A field seen for the first time (perhaps where one that is gone was) holds still, unless it or
+  // what holds it is in a tween: a panel that pops up would otherwise be drawn as glyphs at the
+  // scale its first frame happened to fall on, and Cairo would keep a sized font for each.
+  const bool moved = added || pose.owner.expired()
+                         ? inTween(field)
+                         : pose.xx != m.xx || pose.yx != m.yx || pose.xy != m.xy || pose.yy != m.yy;
   pose = TextPose{owner, m.xx, m.yx, m.xy, m.yy, paints_};
   return moved;
 }

@@ -61,6 +61,8 @@ class Painter {
   // Whether the field is drawn at another scale or turn than at its last paint (in a tween); notes
   // the one it is drawn at now.
   bool textMoves(const TextField& field, const cairo_matrix_t& m);
+  // Whether the node or one of its ancestors is in a tween.
+  static bool inTween(const Node& node);
   void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double opacity);
   static void clipToMask(cairo_t* cr, const Node& node);
   // The bitmap's pixels as a Cairo picture (a new reference, or none), converted once per change.

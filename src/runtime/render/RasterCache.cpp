@@ -19,6 +19,15 @@ void RasterCache::drop(Entry& entry) {
   entry.surface = nullptr;
 }
 
+bool RasterCache::cheapToDraw(const std::vector<DrawCommand>& commands, double opacity) {
+  // Several drawings laid down translucent are drawn whole first, which costs a layer each time.
+  if (commands.size() > kCheapCommands || (opacity < 1 && commands.size() > 1)) return false;
+  return std::all_of(commands.begin(), commands.end(), [](const DrawCommand& c) {
+    return (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::Ellipse) && c.fill && !c.fill->gradient &&
+           !c.stroke;
+  });
+}
+
 void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const Draw& draw) {
   const auto bounds = shape.contentBounds();
   if (!bounds) return;
@@ -49,6 +58,12 @@ void RasterCache::paint(cairo_t* cr, const Shape& shape, double opacity, const D
   const int w = static_cast<int>(std::ceil(std::min(box.right(), cx1 - ix))) - left;
   const int h = static_cast<int>(std::ceil(std::min(box.bottom(), cy1 - iy))) - top;
   if (w <= 0 || h <= 0) return;  // nothing of it shows
+  // A large shape that is cheap to draw is drawn each time; a small one is laid down faster from
+  // its raster, which costs little memory.
+  if (cheapToDraw(commands, opacity) && static_cast<double>(w) * h >= kCheapFromScreens * surfaceArea_) {
+    draw(cr, opacity);
+    return;
+  }
 
   std::weak_ptr<const void> owner = shape.weak_from_this();
   if (owner.expired()) {
@@ -130,6 +145,7 @@ std::size_t RasterCache::rasters() const {
 }
 
 void RasterCache::beginPaint(int width, int height) {
+  surfaceArea_ = static_cast<double>(width) * height;
   budget_ = std::llround(kBudgetScreens * width * height);
 }
 

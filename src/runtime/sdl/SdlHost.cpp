@@ -22,7 +22,6 @@ namespace {
 constexpr double kDesignWidth = 720;
 constexpr double kDesignHeight = 1280;
 constexpr double kScreenShare = 0.9;  // of the usable display height
-constexpr int kTrimIdleMs = 250;       // an idle wait at least this long trims the heap
 }  // namespace
 
 SdlHost::SdlHost(const std::string& title) {
@@ -227,7 +226,7 @@ void SdlHost::paintIfNeeded() {
   if (!frame || !painter_->paint(*stage_, frame)) return;
   cairo_surface_flush(frame);
   present();
-  paintedSinceTrim_ = true;
+  idleTrim_.painted();
 }
 
 // Shows the painted frame, first copying it into the window (converting to the window's pixel
@@ -273,14 +272,7 @@ int SdlHost::run(bool untilFirstFrame) {
     if (!running_) break;
     SDL_Event e;
     const int timeout = waitTimeout();
-    // Idle until the next event or a timer a while off: the rasters of what is no longer shown go,
-    // and the frames painted since the last time (and a screen that went) leave free pages in the
-    // heap, which go back to the system now.
-    if (paintedSinceTrim_ && (timeout < 0 || timeout >= kTrimIdleMs)) {
-      paintedSinceTrim_ = false;
-      painter_->dropUnshown();
-      Heap::trim();
-    }
+    idleTrim_.beforeWait(*painter_, Scheduler::instance().msUntilNext());
     if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
       handle(e);
       while (running_ && SDL_PollEvent(&e)) handle(e);

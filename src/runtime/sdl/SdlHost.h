@@ -11,6 +11,7 @@
 
 #include "runtime/display/Stage.h"
 #include "runtime/input/PointerRouter.h"
+#include "runtime/render/IdleTrim.h"
 #include "runtime/render/Painter.h"
 #include "runtime/sdl/SdlAudioOpening.h"
 
@@ -62,7 +63,7 @@ class SdlHost {
   // that is copied (converted) into them.
   cairo_surface_t* frame_ = nullptr;
   bool frameIsWindow_ = false;
-  bool paintedSinceTrim_ = false;
+  IdleTrim idleTrim_;
   std::optional<SdlAudioOpening> audioOpening_;
   std::shared_ptr<SdlAudio> audio_;
   std::unique_ptr<Painter> painter_;

@@ -11,12 +11,14 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/FontRegistry.h"
 #include "runtime/text/TextLayout.h"
+#include "runtime/tween/Tween.h"
 #include "support/TraceCapture.h"
 
 namespace rt {
@@ -490,6 +492,43 @@ TEST_F(PainterTest, ATextInAScaleTweenLooksItselfAndSettlesAsDrawnAfresh) {
   cairo_surface_destroy(surface);
 }
 
+// A text seen for the first time holds still, unless it or what holds it is in a tween (a panel
+// popping up): then it is filled from its outlines and the stage is painted once more, so that no
+// sized font is made for the scale the tween's first frame happened to fall on.
+TEST_F(PainterTest, ATextFirstSeenInATweenIsFilledFromItsOutlines) {
+  const struct {
+    const char* what;
+    bool tweenPanel, tweenText;
+    bool outlined;
+  } cases[] = {
+      {"a panel at rest", false, false, false},
+      {"a panel popping up", true, false, true},
+      {"a text fading in", false, true, true},
+  };
+  for (const auto& c : cases) {
+    auto local = std::make_shared<rt::Stage>(200, 200);
+    auto panel = std::make_shared<rt::Container>();
+    panel->setScaleX(0.37);
+    panel->setScaleY(0.37);
+    auto field = panel->addChild(text("2048", 200, 50, rt::TextFormat::Align::Left));
+    local->addChild(panel);
+    if (c.tweenPanel) rt::Tween::to(panel, 0.3, {.scaleX = 1, .scaleY = 1}, "easeOutBack");
+    if (c.tweenText) rt::Tween::to(field, 0.3, {.alpha = 1}, "linear");
+    rt::Painter painter;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    ASSERT_TRUE(painter.paint(*local, surface)) << c.what;
+    EXPECT_EQ(local->needsPaint(), c.outlined) << c.what;
+    // Held still, it is drawn as glyphs at the next paint.
+    if (c.outlined) {
+      ASSERT_TRUE(painter.paint(*local, surface)) << c.what;
+      EXPECT_FALSE(local->needsPaint()) << c.what;
+    }
+    rt::Tween::killTweensOf(panel);
+    rt::Tween::killTweensOf(field);
+    cairo_surface_destroy(surface);
+  }
+}
+
 // However many shapes a screen holds, their rasters together stay within a bound of the surface's
 // size; the shapes beyond it are drawn each time, and a shape that cannot show holds no raster.
 TEST_F(PainterTest, RastersStayWithinTheirBudget) {
@@ -518,6 +557,51 @@ TEST_F(PainterTest, RastersStayWithinTheirBudget) {
   const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
   EXPECT_EQ(data[100 * 200 + 100], 0xFF3366CCu);
   cairo_surface_destroy(surface);
+}
+
+// A few rectangles and ellipses of one colour each fill as fast as their raster would be laid down:
+// such a shape, when large, is drawn each paint and keeps no memory. Small ones, outlines, gradients,
+// paths, more drawings or several drawings laid down translucent are kept as a raster.
+TEST_F(PainterTest, ShapesCheapToDrawKeepNoRaster) {
+  using C = rt::DrawCommand;
+  const C fill = C::rect({0, 0, 120, 120}).filled({0x3366CC});
+  const C round = C::rect({10, 10, 100, 100}, 12).filled({0x3366CC});
+  const C disc = C::circle({60, 60}, 40).filled({0xFFCC00, 0.5});
+  const rt::Paint gradient{0, 1, rt::LinearGradient{{0, 0}, {0, 120}, {{0, 0x3366CC, 1}, {1, 0x3366CC, 1}}}};
+  const struct {
+    const char* what;
+    std::vector<C> commands;
+    double alpha;
+    bool kept;
+  } cases[] = {
+      {"a backdrop with three translucent discs", {fill, disc, C::circle({20, 20}, 30).filled({0xFFCC00, 0.5}), disc}, 1, false},
+      {"a rounded rectangle", {round}, 1, false},
+      {"a small rounded rectangle", {C::rect({45, 45, 30, 30}, 6).filled({0x3366CC})}, 1, true},
+      {"one fill laid down translucent", {round}, 0.5, false},
+      {"an outlined rectangle", {C::rect({10, 10, 100, 100}).filled({0x3366CC}).stroked({{0x3366CC}, 3})}, 1, true},
+      {"a gradient", {C::rect({0, 0, 120, 120}).filled(gradient)}, 1, true},
+      {"a polygon", {C::polygon({{0, 0}, {120, 0}, {120, 120}, {0, 120}}).filled({0x3366CC})}, 1, true},
+      {"five fills", {fill, round, round, round, round}, 1, true},
+      {"two fills laid down translucent", {fill, round}, 0.5, true},
+  };
+  for (const auto& c : cases) {
+    auto local = std::make_shared<rt::Stage>(200, 200);
+    auto shape = local->addChild(std::make_shared<rt::Shape>(c.commands));
+    shape->setX(40);
+    shape->setY(40);
+    shape->setAlpha(c.alpha);
+    rt::Painter painter;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    for (int paint = 0; paint < 2; ++paint) {
+      local->markNeedsPaint();
+      ASSERT_TRUE(painter.paint(*local, surface)) << c.what;
+    }
+    EXPECT_EQ(painter.held().rasters, c.kept ? 1u : 0u) << c.what;
+    // Either way the shape shows.
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    EXPECT_NE(data[100 * 200 + 100] >> 24, 0u) << c.what;
+    cairo_surface_destroy(surface);
+  }
 }
 
 // A shape taken off the screen keeps its raster for a while (it may come back in a moment, as a
