@@ -271,8 +271,9 @@ int SdlHost::run(bool untilFirstFrame) {
     paintIfNeeded();
     if (!running_) break;
     SDL_Event e;
-    const int timeout = waitTimeout();
     idleTrim_.beforeWait(*painter_, Scheduler::instance().msUntilNext());
+    // Taken after the trim, so the time it took does not make the next timer late.
+    const int timeout = waitTimeout();
     if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
       handle(e);
       while (running_ && SDL_PollEvent(&e)) handle(e);
