@@ -4,8 +4,8 @@
 // the last two after 8 s at rest. Each point reports the process's Private_Dirty (/proc/self/smaps, by
 // kind of mapping) and what holds it: malloc's heap, the painted frame, the painter's rasters and
 // pictures, laid-out texts, the fonts, the store's SQLite memory, the decoded quiz set and the display
-// tree. The figures are this bench process's own (it
-// carries the test support besides the game); compare them between builds, not with the game's.
+// tree. The figures are this bench process's own (it carries the test support besides the game);
+// compare them between builds, not with the game's.
 //
 // With QUIZCUBE_MEMORY_SESSION=FILE the session's input is written to FILE in design units ("wait MS",
 // "tap X Y", "down X Y", "move X Y", "up X Y", and "mark POINT" where a point is reported), for

@@ -184,7 +184,6 @@ void SectionTournamentBattle::fnHoldClock(bool bHeld) { m_coTime->fnTimeHold(bHe
 
 // A tournament hint is free: the coin total takes a change of 0, which announces itself as any
 // change does, and the selected cell is revealed.
-
 void SectionTournamentBattle::fnHintYesEventHandler() {
   GameConfig::coinRecord.m_nCoinAmount(0);
   m_coMode->fnHintNumber();

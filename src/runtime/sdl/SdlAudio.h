@@ -18,9 +18,9 @@ namespace rt {
 
 class SdlAudio : public Audio {
  public:
-  // Loads the mixer (SdlMixer) and opens the audio device; none (traced) when either cannot be had. One at a time. What
-  // the sound library has to say about the device goes to the trace. May run on a thread other than
-  // the app's (see SdlAudioOpening) while nothing else uses the mixer.
+  // Loads the mixer (SdlMixer) and opens the audio device; none (traced) when either cannot be had.
+  // One at a time. What the sound library has to say about the device goes to the trace. May run on
+  // a thread other than the app's (see SdlAudioOpening) while nothing else uses the mixer.
   static std::shared_ptr<SdlAudio> open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
